@@ -1,0 +1,14 @@
+#pragma once
+// The CLI's words: plain text as the GUI would show it, or JSON.
+
+#include <string>
+
+namespace tessaro {
+
+// A text as a JSON string literal; invalid UTF-8 becomes U+FFFD.
+std::string JsonText(const std::string& s);
+
+// Carriage returns (alone or before a line feed) as line breaks.
+std::string Zeilenumbrueche(const std::string& s);
+
+}  // namespace tessaro

@@ -1,0 +1,51 @@
+#include "Laden.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+#include <vector>
+
+#include "files/Programmdatei.h"
+
+namespace tessaro {
+
+namespace fs = std::filesystem;
+
+bool ProgrammLaden(const std::string& pfad, bool hauptprogramm, OffenesProgramm& p,
+                   std::string& fehler) {
+  std::error_code ec;
+  if (!fs::is_regular_file(pfad, ec)) {
+    fehler = "Datei kann nicht gelesen werden: " + pfad;
+    return false;
+  }
+  std::string bytes;
+  if (!DateiLesen(pfad, bytes, fehler)) return false;
+  Programmdatei d = ProgrammdateiZerlegen(bytes);
+  p.pfad = pfad;
+  p.zeilen = std::move(d.programm);
+  p.einrichtblock = std::move(d.einrichtblock);
+  p.hauptprogramm = hauptprogramm;
+  p.upNummer = (!hauptprogramm && !p.einrichtblock.empty()) ? p.einrichtblock[0] : "00";
+  return true;
+}
+
+std::optional<OffenesProgramm> UnterprogrammImOrdner(const std::string& ordner,
+                                                     const std::string& nummer) {
+  std::error_code ec;
+  std::vector<fs::path> dateien;
+  for (fs::directory_iterator it(ordner.empty() ? "." : ordner, ec), ende; !ec && it != ende;
+       it.increment(ec)) {
+    std::string ext = it->path().extension().string();
+    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::toupper(c); });
+    if (ext == ".NC6" && it->is_regular_file(ec)) dateien.push_back(it->path());
+  }
+  std::sort(dateien.begin(), dateien.end());
+  for (const fs::path& datei : dateien) {
+    OffenesProgramm p;
+    std::string fehler;
+    if (ProgrammLaden(datei.string(), false, p, fehler) && p.upNummer == nummer) return p;
+  }
+  return std::nullopt;
+}
+
+}  // namespace tessaro

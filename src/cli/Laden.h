@@ -1,0 +1,19 @@
+#pragma once
+// Program files for headless runs: loading them and finding subprograms by number.
+
+#include <optional>
+#include <string>
+
+#include "Programmquelle.h"
+
+namespace tessaro {
+
+// Loads a program file; false with a German reason when it cannot be read.
+bool ProgrammLaden(const std::string& pfad, bool hauptprogramm, OffenesProgramm& p,
+                   std::string& fehler);
+
+// The first .NC6 file of the folder (by name) whose setup block carries the number.
+std::optional<OffenesProgramm> UnterprogrammImOrdner(const std::string& ordner,
+                                                     const std::string& nummer);
+
+}  // namespace tessaro

@@ -1,0 +1,21 @@
+#include "Steuerung.h"
+
+namespace tessaro {
+
+Steuerung::Steuerung(Bedienung& bedienung) : ui(bedienung) {}
+
+void Steuerung::DialektAnwenden() {
+  dialekt.Anwenden(einrichtung.dialekt);
+  if (StrengPALAus) dialekt.SetzeStreng(false);
+}
+
+void Steuerung::LaufStart() {
+  if (ui.ProgrammAnzahl() > 0) speicher.LaufStart();
+  interpreter.Zuruecksetzen();
+  bahn.Zuruecksetzen();
+  zyklen.Zuruecksetzen();
+  nullpunkte.Zuruecksetzen();
+  schwenken.Zuruecksetzen();
+}
+
+}  // namespace tessaro

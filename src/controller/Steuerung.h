@@ -1,0 +1,63 @@
+#pragma once
+// The controller: owns all state of the NC language, the geometry pipeline,
+// the cycles and the simulation. One object per window or test; no globals.
+
+#include "Bedienung.h"
+#include "Einrichtung.h"
+#include "cycles/Zyklen.h"
+#include "geometry/Bahn.h"
+#include "geometry/Kontur.h"
+#include "geometry/Korrektur.h"
+#include "geometry/Nullpunkte.h"
+#include "geometry/Schwenken.h"
+#include "language/Ablauf.h"
+#include "language/Dialekt.h"
+#include "language/Formel.h"
+#include "language/Interpreter.h"
+#include "language/Meldungen.h"
+#include "language/Parameter.h"
+#include "language/Programmspeicher.h"
+#include "language/Pruefung.h"
+#include "language/Scanner.h"
+#include "language/Sprungziele.h"
+
+namespace tessaro {
+
+class Steuerung {
+ public:
+  explicit Steuerung(Bedienung& bedienung);
+  Steuerung(const Steuerung&) = delete;
+  Steuerung& operator=(const Steuerung&) = delete;
+
+  // Makes the setup's dialect settings the ones in force.
+  void DialektAnwenden();
+  // Resets everything a run starts from (program position and modal state).
+  void LaufStart();
+
+  Bedienung& ui;
+  Einrichtung einrichtung;
+  // Headless runs may switch strict PAL off whatever the setup says.
+  bool StrengPALAus = false;
+
+  // NC language
+  Meldungen meldungen{*this};
+  Dialekt dialekt;
+  Scanner scanner{*this};
+  Formel formel{*this};
+  Parameter parameter{*this};
+  Programmspeicher speicher{*this};
+  Sprungziele sprungziele{*this};
+  Ablauf ablauf{*this};
+  Interpreter interpreter{*this};
+  Pruefung pruefung{*this};
+
+  // Geometry and cycles
+  Bahn bahn{*this};
+  Kontur kontur{*this};
+  Nullpunkte nullpunkte{*this};
+  Schwenken schwenken{*this};
+  Korrektur korrektur{*this};
+  Zyklen zyklen{*this};
+};
+
+}  // namespace tessaro

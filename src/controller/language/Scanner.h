@@ -1,0 +1,45 @@
+#pragma once
+// Normalises program lines and takes words out of the block text.
+
+#include <string>
+#include <string_view>
+
+namespace tessaro {
+
+class Steuerung;
+
+// Stands for an absent or unusable value (character 31).
+inline const std::string KeinWert(1, '\x1f');
+inline bool IstKeinWert(const std::string& w) { return w.size() == 1 && w[0] == '\x1f'; }
+
+// A computed value as text: general format, up to 15 significant digits.
+std::string WertText(double v);
+
+class Scanner {
+ public:
+  explicit Scanner(Steuerung& st) : st_(st) {}
+
+  void SatzNormieren(std::string& zeile);
+  void GGruppenPruefen(std::string& satz);
+  std::string ErstesWort(std::string_view satz) const;
+  bool HatAdresse(std::string_view a, std::string_view satz) const;
+  std::string WertNehmen(std::string_view a, std::string& satz);
+  double ZahlWert(const std::string& text);
+  int GanzZahl(const std::string& text);
+  bool KoordinateVorn(std::string_view satz) const;
+
+  // Position of the first occurrence of a that counts as a word, or npos.
+  std::size_t WortPosition(std::string_view a, std::string_view satz) const;
+  // The end of the bracket group opening at pos (index after its closing
+  // bracket), or npos when the text ends before the group closes.
+  std::size_t KlammerEnde(std::string_view s, std::size_t pos) const;
+
+ private:
+  bool ZaehltAlsWort(std::string_view a, std::string_view satz, std::size_t pos) const;
+  std::string ParameterReferenz(std::string& satz, std::size_t pos, bool negativ);
+  std::string KlammerWert(std::string& satz, std::size_t pos, bool negativ);
+
+  Steuerung& st_;
+};
+
+}  // namespace tessaro
