@@ -177,8 +177,8 @@ void Ablauf::G29(std::string& satz) {
     auto zaehle = [](const std::string& t, char c) {
       return static_cast<int>(std::count(t.begin(), t.end(), c));
     };
+    // The rest is part of the block and normalised with it already.
     std::string rechts = satz;
-    st_.scanner.SatzNormieren(rechts);
     const bool linksOk = !links.empty() && links[0] == auf && zaehle(links, auf) == zaehle(links, zu) + 1;
     const bool rechtsOk = !rechts.empty() && rechts.back() == zu &&
                           zaehle(rechts, zu) == zaehle(rechts, auf) + 1;

@@ -21,6 +21,15 @@ constexpr int MaxTiefe = 200;
 
 bool IstFunktion(unsigned char c) { return c > 200; }
 
+// A plus or minus right after an operator, a function's argument separator or an
+// exponent's E is the sign of what follows, not an operator of its own.
+bool IstVorzeichen(const std::string& t, std::size_t i) {
+  if (t[i] != '+' && t[i] != '-') return false;
+  const unsigned char v = t[i - 1];
+  if (v == '+' || v == '-' || v == '*' || v == '/' || v == '^' || IstFunktion(v)) return true;
+  return v == 'E' && i >= 2 && t[i - 2] >= '0' && t[i - 2] <= '9';
+}
+
 bool IstZahlLiteral(const std::string& t) {
   if (t.empty()) return false;
   for (char c : t)
@@ -243,7 +252,7 @@ bool Formel::Zerlegen(std::string t, std::string& f, unsigned char& o, std::stri
   for (unsigned char op : reihenfolge) {
     std::size_t stelle = std::string::npos;
     for (std::size_t i = 1; i < t.size(); ++i) {
-      if (static_cast<unsigned char>(t[i]) == op && tiefe[i] == 0) {
+      if (static_cast<unsigned char>(t[i]) == op && tiefe[i] == 0 && !IstVorzeichen(t, i)) {
         stelle = i;
         // Subtractions and divisions chain from the left: split at the last one.
         if (op != '-' && op != '/') break;

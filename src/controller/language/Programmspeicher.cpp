@@ -48,12 +48,14 @@ std::string Programmspeicher::ZeileLesen() {
   std::string z = st_.ui.Zeile(r.Programm, r.AktZeile);
   if (z.empty()) return " ";
   st_.scanner.SatzNormieren(z);
+  // The range ends at this line; it stays the current block, so its element and
+  // a following end-of-program report point at it.
   if (z.find("M30") != std::string::npos && st_.scanner.HatAdresse("M", z)) {
-    r.AktZeile = r.LetzteZeile + 1;
+    r.LetzteZeile = r.AktZeile;
     return EndeMarke;
   }
   if (z.find("M17") != std::string::npos && st_.scanner.HatAdresse("M", z)) {
-    r.AktZeile = r.LetzteZeile + 1;
+    r.LetzteZeile = r.AktZeile;
     return "M17";
   }
   return z;
