@@ -41,9 +41,11 @@ std::optional<OffenesProgramm> UnterprogrammImOrdner(const std::string& ordner,
   }
   std::sort(dateien.begin(), dateien.end());
   for (const fs::path& datei : dateien) {
+    // Named as the main program was named, so messages point at a path the user knows.
+    const fs::path pfad = ordner.empty() ? datei.filename() : fs::path(ordner) / datei.filename();
     OffenesProgramm p;
     std::string fehler;
-    if (ProgrammLaden(datei.string(), false, p, fehler) && p.upNummer == nummer) return p;
+    if (ProgrammLaden(pfad.string(), false, p, fehler) && p.upNummer == nummer) return p;
   }
   return std::nullopt;
 }

@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Lesen(const fs::path& p) {
+  std::ifstream f(p, std::ios::binary);
+  std::ostringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+
+struct Ausgabe {
+  std::string text;
+  int exitcode;
+};
+
+// Runs tessaro5-cli in the folder with the given arguments; stdout and stderr together.
+Ausgabe Aufrufen(const fs::path& ordner, const std::string& argumente) {
+  const std::string befehl = "cd '" + ordner.string() + "' && '" + TESSARO_CLI + "' " +
+                             argumente + " 2>&1; echo \"@$?\"";
+  FILE* p = popen(befehl.c_str(), "r");
+  std::string text;
+  std::array<char, 4096> puffer;
+  while (std::size_t n = fread(puffer.data(), 1, puffer.size(), p)) text.append(puffer.data(), n);
+  pclose(p);
+  const std::size_t at = text.rfind('@');
+  return {text.substr(0, at), std::stoi(text.substr(at + 1))};
+}
+
+const fs::path Quellen = TESSARO_QUELLEN;
+
+// Every folder under tests/cases/check: the arguments in "aufruf", the expected
+// output in "erwartet" and the exit code in "exit".
+TEST(CliTest, CheckCasesGiveTheirMessageAtTheirLine) {
+  int faelle = 0;
+  for (const auto& eintrag : fs::directory_iterator(Quellen / "tests/cases/check")) {
+    const fs::path ordner = eintrag.path();
+    const Ausgabe a = Aufrufen(ordner, "check " + Lesen(ordner / "aufruf"));
+    EXPECT_EQ(a.text, Lesen(ordner / "erwartet")) << ordner.filename();
+    EXPECT_EQ(a.exitcode, std::stoi(Lesen(ordner / "exit"))) << ordner.filename();
+    ++faelle;
+  }
+  EXPECT_GT(faelle, 0);
+}
+
+TEST(CliTest, ShippedExamplesPassTheCheck) {
+  for (const char* beispiel : {"KONTUR.NC5", "BOHRREIHE.NC5", "TASCHE.NC5"}) {
+    const Ausgabe a = Aufrufen(Quellen / "examples", std::string("check --json ") + beispiel);
+    EXPECT_EQ(a.text, "{\"result\": \"ok\", \"message\": \"Keine Syntaxfehler festgestellt!\"}\n")
+        << beispiel;
+    EXPECT_EQ(a.exitcode, 0) << beispiel;
+  }
+}
+
+TEST(CliTest, UsageErrorsExitWithTwo) {
+  EXPECT_EQ(Aufrufen(Quellen, "").exitcode, 2);
+  EXPECT_EQ(Aufrufen(Quellen, "pruefe examples/KONTUR.NC5").exitcode, 2);
+  EXPECT_EQ(Aufrufen(Quellen, "check --schnell examples/KONTUR.NC5").exitcode, 2);
+  EXPECT_EQ(Aufrufen(Quellen, "check examples").exitcode, 2);
+}
+
+TEST(CliTest, InvalidBytesStillGiveValidJson) {
+  const fs::path ordner = fs::temp_directory_path() / "tessaro5_cli_test";
+  fs::create_directories(ordner);
+  std::ofstream(ordner / "BINAER.NC5", std::ios::binary) << std::string("G1 X\xff\xfe\x01 5\r\n", 11);
+  const Ausgabe a = Aufrufen(ordner, "check --json BINAER.NC5");
+  EXPECT_EQ(a.exitcode, 1);
+  EXPECT_EQ(a.text.find('\xff'), std::string::npos) << a.text;
+  EXPECT_NE(a.text.find("\\ufffd"), std::string::npos) << a.text;
+  fs::remove_all(ordner);
+}
+
+}  // namespace
