@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "Scanner.h"
 #include "controller/Steuerung.h"
 
 namespace tessaro {
@@ -31,6 +32,8 @@ bool IstVorzeichen(const std::string& t, std::size_t i) {
 }
 
 bool IstZahlLiteral(const std::string& t) {
+  double v;
+  if (SchnellZahl(t, v)) return true;
   if (t.empty()) return false;
   for (char c : t)
     if (!((c >= '0' && c <= '9') || c == '.' || c == '+' || c == '-' || c == 'E' || c == 'e'))
@@ -40,7 +43,10 @@ bool IstZahlLiteral(const std::string& t) {
   return ende && *ende == '\0';
 }
 
-double LiteralWert(const std::string& t) { return std::strtod(t.c_str(), nullptr); }
+double LiteralWert(const std::string& t) {
+  double v;
+  return SchnellZahl(t, v) ? v : std::strtod(t.c_str(), nullptr);
+}
 
 }  // namespace
 

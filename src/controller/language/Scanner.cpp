@@ -1,7 +1,8 @@
 #include "Scanner.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
+#include <cstdint>
 #include <cstdlib>
 #include <limits>
 #include <vector>
@@ -13,8 +14,41 @@ namespace tessaro {
 
 std::string WertText(double v) {
   char puffer[40];
-  std::snprintf(puffer, sizeof puffer, "%.15G", v);
-  return puffer;
+  const auto [ende, fehler] =
+      std::to_chars(puffer, puffer + sizeof puffer, v, std::chars_format::general, 15);
+  std::string t(puffer, fehler == std::errc() ? ende : puffer);
+  for (char& c : t)
+    if (c == 'e') c = 'E';
+  return t;
+}
+
+bool SchnellZahl(std::string_view t, double& v) {
+  // Up to 15 digits fit a double exactly, and so does every power of ten up
+  // to 1e22: one division then rounds exactly as the full parser would.
+  static constexpr double Zehner[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                      1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+  std::size_t i = 0;
+  bool negativ = false;
+  if (i < t.size() && (t[i] == '+' || t[i] == '-')) negativ = t[i++] == '-';
+  std::int64_t mantisse = 0;
+  int ziffern = 0, nachkomma = -1;
+  for (; i < t.size(); ++i) {
+    const char c = t[i];
+    if (c >= '0' && c <= '9') {
+      if (++ziffern > 15) return false;
+      mantisse = mantisse * 10 + (c - '0');
+      if (nachkomma >= 0) ++nachkomma;
+    } else if (c == '.' && nachkomma < 0) {
+      nachkomma = 0;
+    } else {
+      return false;
+    }
+  }
+  if (ziffern == 0) return false;
+  v = static_cast<double>(mantisse);
+  if (nachkomma > 0) v /= Zehner[nachkomma];
+  if (negativ) v = -v;
+  return true;
 }
 
 namespace {
@@ -23,6 +57,8 @@ bool IstBuchstabe(unsigned char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' 
 
 // A run of number characters that reads as a finite number with "." as decimal point.
 bool LiestAlsZahl(const std::string& t) {
+  double v;
+  if (SchnellZahl(t, v)) return true;
   if (t.empty()) return false;
   std::size_t i = (t[0] == '+' || t[0] == '-') ? 1 : 0;
   bool ziffer = false, punkt = false;
@@ -221,12 +257,13 @@ bool Scanner::ZaehltAlsWort(std::string_view a, std::string_view satz, std::size
 
 std::size_t Scanner::WortPosition(std::string_view a, std::string_view satz) const {
   const char auf = st_.dialekt.Auf();
+  const char kandidaten[2] = {a[0], auf};
+  const std::string_view suche(kandidaten, a[0] == auf ? 1 : 2);
   std::size_t i = 0;
-  while (i < satz.size()) {
-    if (satz[i] == auf) {
-      const std::size_t e = KlammerEnde(satz, i);
-      if (e == std::string_view::npos) return std::string_view::npos;
-      i = e;
+  while ((i = satz.find_first_of(suche, i)) != std::string_view::npos) {
+    if (satz[i] == auf && a[0] != auf) {
+      i = KlammerEnde(satz, i);
+      if (i == std::string_view::npos) return i;
       continue;
     }
     if (satz.compare(i, a.size(), a) == 0 && ZaehltAlsWort(a, satz, i)) return i;
@@ -351,6 +388,8 @@ std::string Scanner::WertNehmen(std::string_view a, std::string& satz) {
 }
 
 double Scanner::ZahlWert(const std::string& text) {
+  double schnell;
+  if (SchnellZahl(text, schnell)) return schnell;
   std::string t = text;
   for (char& c : t)
     if (c == ',') c = '.';

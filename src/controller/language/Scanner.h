@@ -15,6 +15,10 @@ inline bool IstKeinWert(const std::string& w) { return w.size() == 1 && w[0] == 
 // A computed value as text: general format, up to 15 significant digits.
 std::string WertText(double v);
 
+// Reads plain decimal texts ([+-]digits[.digits], at most 15 digits) exactly and
+// fast; false for anything else, which then goes to the full number parser.
+bool SchnellZahl(std::string_view t, double& v);
+
 class Scanner {
  public:
   explicit Scanner(Steuerung& st) : st_(st) {}
