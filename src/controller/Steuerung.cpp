@@ -11,6 +11,7 @@ void Steuerung::DialektAnwenden() {
 
 void Steuerung::LaufStart() {
   if (ui.ProgrammAnzahl() > 0) speicher.LaufStart();
+  sprungziele.Vergessen();
   interpreter.Zuruecksetzen();
   bahn.Zuruecksetzen();
   zyklen.Zuruecksetzen();

@@ -17,9 +17,9 @@ struct Werkzeugtyp {
   double l1Faktor, d2Faktor;
 };
 // L1 and d2 factors of the 13 tool types, by type number.
-const Werkzeugtyp Typen[14] = {{0, 0},     {1.3, 0.6},   {4.0, 1.0}, {2.5, 0.9},   {0.3, 0.5},
+const Werkzeugtyp Typen[14] = {{0, 0},       {1.3, 0.6}, {4.0, 1.0},  {2.5, 0.9},  {0.3, 0.5},
                                {1.0, 0.707}, {0.9, 0.9}, {0.6, 0.65}, {0.8, 0.85}, {0.2, 0.4},
-                               {0.693, 0.4}, {1.5, 0.8}, {6.5, 1.2}, {0.4, 0.375}};
+                               {0.693, 0.4}, {1.5, 0.8}, {6.5, 1.2},  {0.4, 0.375}};
 
 std::optional<long> Ganzzahl(const std::string& s) {
   if (s.empty()) return std::nullopt;

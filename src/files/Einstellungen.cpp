@@ -22,7 +22,8 @@ struct Zahlfeld {
 // The keys after Name in the order they are written, each with the range a
 // value must lie in not to be taken as garbage.
 const std::vector<Zahlfeld>& Zahlfelder() {
-  constexpr int kleinste = std::numeric_limits<int>::min(), groesste = std::numeric_limits<int>::max();
+  constexpr int kleinste = std::numeric_limits<int>::min(),
+                groesste = std::numeric_limits<int>::max();
   static const std::vector<Zahlfeld> f = {
       {"CharSet", TESSARO_FELD(CharSet), 0, 255},
       {"Color", TESSARO_FELD(Color), kleinste, groesste},
@@ -51,7 +52,9 @@ std::optional<int> Ganzzahl(const std::string& s) {
   return v;
 }
 
-std::string SlotSchluessel(int k) { return "lFile" + std::to_string(k); }
+std::string SlotSchluessel(int k) {
+  return "lFile" + std::to_string(k);
+}
 
 }  // namespace
 

@@ -57,9 +57,8 @@ IniText IniText::Lesen(const std::string& text) {
     if (schluessel.empty()) continue;
     const std::string wert = OhneAnfuehrung(Beschnitten(zeile.substr(gleich + 1)));
     auto& e = aktuell->eintraege;
-    auto vorhanden = std::find_if(e.begin(), e.end(), [&](const auto& p) {
-      return GleichOhneFall(p.first, schluessel);
-    });
+    auto vorhanden = std::find_if(
+        e.begin(), e.end(), [&](const auto& p) { return GleichOhneFall(p.first, schluessel); });
     if (vorhanden == e.end()) e.emplace_back(schluessel, wert);  // the first one wins
   }
   return ini;

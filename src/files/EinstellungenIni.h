@@ -15,7 +15,8 @@ class IniText {
   static IniText Lesen(const std::string& text);
 
   // The value of a key; section and key names compare without regard to case.
-  std::optional<std::string> Wert(const std::string& abschnitt, const std::string& schluessel) const;
+  std::optional<std::string> Wert(const std::string& abschnitt,
+                                  const std::string& schluessel) const;
   void Setzen(const std::string& abschnitt, const std::string& schluessel, const std::string& wert);
 
   std::string Schreiben() const;  // lines ended by CR LF

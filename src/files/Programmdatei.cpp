@@ -122,8 +122,8 @@ bool DateiSchreiben(const std::string& pfad, const std::string& bytes, std::stri
     fehler = "Datei kann nicht angelegt werden: " + pfad;
     return false;
   }
-  const bool ok = AllesSchreiben(fd, bytes) && ::fchmod(fd, Zugriffsrechte(ziel)) == 0 &&
-                  ::fsync(fd) == 0;
+  const bool ok =
+      AllesSchreiben(fd, bytes) && ::fchmod(fd, Zugriffsrechte(ziel)) == 0 && ::fsync(fd) == 0;
   const bool geschlossen = ::close(fd) == 0;
   if (!ok || !geschlossen || std::rename(vorlage.c_str(), ziel.c_str()) != 0) {
     ::unlink(vorlage.c_str());
@@ -135,9 +135,8 @@ bool DateiSchreiben(const std::string& pfad, const std::string& bytes, std::stri
 
 std::string EndungErzwingen(const std::string& pfad, bool hauptprogramm) {
   // Only the file name counts: a dot in a folder name must not cut the path.
-  const std::size_t namensAnfang = pfad.find_last_of('/') == std::string::npos
-                                       ? 0
-                                       : pfad.find_last_of('/') + 1;
+  const std::size_t namensAnfang =
+      pfad.find_last_of('/') == std::string::npos ? 0 : pfad.find_last_of('/') + 1;
   std::string s = pfad;
   const std::size_t punkt = s.find('.', namensAnfang);
   if (punkt != std::string::npos) s.erase(punkt, 4);

@@ -24,9 +24,11 @@ bool Pruefung::StartPruefen() {
   TAufrufRahmen& g = st_.speicher.Grundrahmen();
   g.Wiederholungen = 0;
   g.Programm = p;
-  const std::vector<std::string> block = ui.Einrichtblock(p);
-  if (block.empty() || !EinrichtblockLesen(block, st_.einrichtung))
+  std::vector<std::string> block = ui.Einrichtblock(p);
+  if (block.empty())
     ui.SetzeEinrichtblock(p, EinrichtblockSchreiben(st_.einrichtung));
+  else if (!EinrichtblockUebernehmen(block, st_.einrichtung))
+    ui.SetzeEinrichtblock(p, block);
   st_.DialektAnwenden();
   return true;
 }

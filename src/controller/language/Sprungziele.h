@@ -15,6 +15,9 @@ class Sprungziele {
  public:
   explicit Sprungziele(Steuerung& st) : st_(st) {}
 
+  // Forgets everything; at the start of a run, when tabs may have come and gone.
+  void Vergessen() { programme_.clear(); }
+
   // Line index of the (last) label line for t in program p, or -1;
   // reports a label that stands more than once.
   int SprungzielSuchen(int p, const std::string& t);

@@ -1,0 +1,56 @@
+#include "PnlWarnung.h"
+
+#include <QEventLoop>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace tessaro {
+
+TPnlWarnung::TPnlWarnung(QWidget* parent)
+    : QFrame(parent), LabelWarnung(new QLabel(this)), ok_(new QPushButton("OK", this)) {
+  setObjectName("PnlWarnung");
+  setFrameShape(QFrame::StyledPanel);
+  setAutoFillBackground(true);
+  QPalette p = palette();
+  p.setColor(QPalette::Window, QColor(255, 236, 200));
+  setPalette(p);
+  auto* kopf = new QLabel("Hinweis  bzw.       W A R N U N G  ", this);
+  QFont fett = kopf->font();
+  fett.setBold(true);
+  kopf->setFont(fett);
+  LabelWarnung->setObjectName("LabelWarnung");
+  LabelWarnung->setWordWrap(true);
+  LabelWarnung->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  ok_->setObjectName("BitBtnWarnungOK");
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(kopf);
+  layout->addWidget(LabelWarnung);
+  auto* knoepfe = new QHBoxLayout;
+  knoepfe->addStretch();
+  knoepfe->addWidget(ok_);
+  layout->addLayout(knoepfe);
+  connect(ok_, &QPushButton::clicked, this, &TPnlWarnung::OkClick);
+  hide();
+}
+
+void TPnlWarnung::Zeigen(const QString& text) {
+  if (schleife_) return;  // one warning at a time
+  LabelWarnung->setText(text);
+  show();
+  raise();
+  ok_->setFocus();
+  QEventLoop schleife;
+  schleife_ = &schleife;
+  schleife.exec();
+  schleife_ = nullptr;
+}
+
+void TPnlWarnung::OkClick() {
+  LabelWarnung->clear();
+  hide();
+  if (schleife_) schleife_->quit();
+}
+
+}  // namespace tessaro

@@ -1,0 +1,29 @@
+#pragma once
+// The warning panel over the editor: shows a warning until its OK is pressed.
+
+#include <QFrame>
+
+class QEventLoop;
+class QLabel;
+class QPushButton;
+
+namespace tessaro {
+
+class TPnlWarnung : public QFrame {
+  Q_OBJECT
+ public:
+  explicit TPnlWarnung(QWidget* parent);
+
+  // Shows the text and returns once OK has hidden the panel; events go on meanwhile.
+  void Zeigen(const QString& text);
+  bool Wartet() const { return schleife_ != nullptr; }
+
+ private:
+  void OkClick();
+
+  QLabel* LabelWarnung;
+  QPushButton* ok_;
+  QEventLoop* schleife_ = nullptr;
+};
+
+}  // namespace tessaro

@@ -1,0 +1,91 @@
+#include "QtDialoge.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+namespace tessaro {
+
+namespace {
+
+QMessageBox::Icon Symbol(Dialogart art) {
+  switch (art) {
+    case Dialogart::Frage:
+      return QMessageBox::Question;
+    case Dialogart::Warnung:
+      return QMessageBox::Warning;
+    case Dialogart::Fehler:
+      return QMessageBox::Critical;
+    case Dialogart::Bestaetigung:
+      return QMessageBox::Information;
+    case Dialogart::Schlicht:
+      break;
+  }
+  return QMessageBox::NoIcon;
+}
+
+// "Beschreibung (*.NC5)|*.NC5|…" as a Qt file-dialog filter.
+QString QtFilter(const QString& filter) {
+  // Pairs of description and pattern; the description already names the pattern.
+  const QStringList teile = filter.split('|');
+  QStringList qt;
+  for (int i = 0; i + 1 < teile.size(); i += 2) qt << teile[i];
+  return qt.join(";;");
+}
+
+}  // namespace
+
+Antwort QtDialoge::Frage(Dialogart art, const QString& titel, const QString& text,
+                         const std::vector<Knopf>& knoepfe) {
+  QMessageBox box(Symbol(art), titel, text, QMessageBox::NoButton, eltern_);
+  std::vector<std::pair<QAbstractButton*, Antwort>> zuordnung;
+  for (const Knopf& k : knoepfe)
+    zuordnung.emplace_back(box.addButton(QString::fromStdString(k.text), QMessageBox::ActionRole),
+                           k.antwort);
+  box.exec();
+  for (const auto& [knopf, antwort] : zuordnung)
+    if (box.clickedButton() == knopf) return antwort;
+  return Antwort::Geschlossen;
+}
+
+void QtDialoge::Meldung(Dialogart art, const QString& titel, const QString& text) {
+  QMessageBox box(Symbol(art), titel, text, QMessageBox::Ok, eltern_);
+  box.exec();
+}
+
+QString QtDialoge::DateiOeffnen(const QString& titel, const QString& filter,
+                                const QString& ordner) {
+  QFileDialog d(eltern_, titel, ordner, QtFilter(filter));
+  d.setFileMode(QFileDialog::ExistingFile);
+  d.setOption(QFileDialog::DontUseNativeDialog);  // its filters ignore the case of *.NC5
+  return d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty() ? d.selectedFiles().first()
+                                                                       : QString();
+}
+
+QString QtDialoge::DateiSpeichern(const QString& titel, const QString& filter,
+                                  const QString& ordner, const QString& name) {
+  QFileDialog d(eltern_, titel, ordner, QtFilter(filter));
+  d.setAcceptMode(QFileDialog::AcceptSave);
+  d.setFileMode(QFileDialog::AnyFile);
+  // The window asks its own overwrite question, with its own buttons.
+  d.setOptions(QFileDialog::DontConfirmOverwrite | QFileDialog::DontUseNativeDialog);
+  if (!name.isEmpty()) d.selectFile(name);
+  return d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty() ? d.selectedFiles().first()
+                                                                       : QString();
+}
+
+void QtDialoge::Piep() {
+  QApplication::beep();
+}
+
+void QtDialoge::Warten(int millisekunden) {
+  // Painting goes on, keys and clicks wait until the time is over.
+  QEventLoop schleife;
+  QTimer::singleShot(millisekunden, &schleife, &QEventLoop::quit);
+  schleife.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
+}  // namespace tessaro

@@ -1,0 +1,73 @@
+#include "Tessaro1.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QLabel>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "Dialoge.h"
+#include "PnlUProg.h"
+#include "PnlWarnung.h"
+#include "myObjecte.h"
+
+namespace tessaro {
+
+TTessaro_Main::TTessaro_Main(Dialoge& dialoge, QString einstellungsDatei, QWidget* parent)
+    : QMainWindow(parent),
+      dialoge_(dialoge),
+      port_(*this, dialoge),
+      st_(port_),
+      einstellungsDatei_(std::move(einstellungsDatei)),
+      progDir_(QDir::homePath()) {
+  setObjectName("Tessaro_Main");
+  setWindowTitle("Tessaro5");
+
+  auto* mitte = new QWidget(this);
+  auto* layout = new QVBoxLayout(mitte);
+  layout->setContentsMargins(2, 0, 2, 2);
+  layout->setSpacing(2);
+  hinweisZeile_ =
+      new QLabel("Editierschritte rückgängig mit  Strg+Z     <-->      Strg+Umsch+Z ", mitte);
+  hinweisZeile_->setObjectName("Label_Rueckgaengig");
+  pnlUProg_ = new TPnlUProg(mitte);
+  pnlWarnung_ = new TPnlWarnung(mitte);
+  seiten_ = new QTabWidget(mitte);
+  seiten_->setObjectName("PageControl1");
+  seiten_->setDocumentMode(true);
+  layout->addWidget(hinweisZeile_);
+  layout->addWidget(pnlUProg_);
+  layout->addWidget(pnlWarnung_);
+  layout->addWidget(seiten_, 1);
+  setCentralWidget(mitte);
+
+  BefehleAnlegen();
+  EinstellungenLaden();
+  FensterlageAnwenden();
+  LetzteDateienMenue();
+  BefehleFreigeben();
+  st_.DialektAnwenden();
+  kommentarStand_ = st_.einrichtung.dialekt.KommentarZeichen;
+}
+
+TTessaro_Main::~TTessaro_Main() = default;
+
+void TTessaro_Main::closeEvent(QCloseEvent* event) {
+  // A panel waiting for its answer holds a loop inside a command; the window
+  // must outlive it.
+  if (pnlWarnung_->Wartet() || pnlUProg_->Wartet()) {
+    dialoge_.Piep();
+    event->ignore();
+    return;
+  }
+  if (FormCloseQuery())
+    event->accept();
+  else
+    event->ignore();
+}
+
+void TTessaro_Main::WarnpanelZeigen(const QString& text) {
+  pnlWarnung_->Zeigen(text);
+}
+
+}  // namespace tessaro

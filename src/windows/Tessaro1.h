@@ -1,0 +1,127 @@
+#pragma once
+// The main window: menus and tool bar, one editor tab per open program, the
+// panels shown over the editor, and the file flows. Its code is split by
+// concern over the Tessaro1*.cpp files.
+
+#include <QColor>
+#include <QFont>
+#include <QMainWindow>
+#include <QString>
+#include <array>
+#include <string>
+
+#include "FensterBedienung.h"
+#include "controller/Steuerung.h"
+#include "files/Einstellungen.h"
+
+class QAction;
+class QLabel;
+class QMenu;
+class QTabWidget;
+
+namespace tessaro {
+
+class Dialoge;
+class TmyTabSheet;
+class TPnlUProg;
+class TPnlWarnung;
+
+class TTessaro_Main : public QMainWindow {
+  Q_OBJECT
+ public:
+  static constexpr int MaxProgramme = 10;
+
+  TTessaro_Main(Dialoge& dialoge, QString einstellungsDatei, QWidget* parent = nullptr);
+  ~TTessaro_Main() override;
+
+  // The open programs, in the order of the pages.
+  int TabAnzahl() const;
+  TmyTabSheet* Tab(int index) const;  // nullptr outside the pages
+  int AktiverTab() const;             // -1 without a page
+  void TabZeigen(int index);
+
+  Steuerung& steuerung() { return st_; }
+  const Einstellungen& einstellungen() const { return einst_; }
+
+  // Opens a file into a new tab; without a name the open dialog asks for one.
+  // `slot` names the recent-file entry the name came from (1 to 6), else 0.
+  bool ProgrammOeffnen(bool hauptprogramm, const QString& name = {}, int slot = 0);
+  // Writes tab `index` to the file (its extension forced); false after a failure.
+  bool ProgrammSchreiben(int index, const QString& name);
+  // A file named on the command line: .NC6 as subprogram, everything else as main program.
+  void DateiAusBefehlszeile(const QString& pfad);
+
+  // What the controller shows through the port.
+  void WarnpanelZeigen(const QString& text);
+  void FehlerZeileZeigen(int programm, int zeile1);
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  struct Aktionen {
+    QAction *neuHpt, *neuU, *oeffneH, *oeffneU, *speichern, *speichernUnter, *schliessen, *beenden,
+        *ausschneiden, *kopieren, *einfuegen, *syntax;
+    QMenu *bearbeiten, *ausfuehren;
+    std::array<QAction*, LetzteDateienAnzahl> letzte;
+  };
+
+  // Tessaro1Befehle.cpp
+  void BefehleAnlegen();
+  void BefehleFreigeben();
+  void MenuAusschneidenClick();
+  void MenuKopierenClick();
+  void MenuEinfuegenClick();
+  void MenuBeendenClick();
+
+  // Tessaro1Tabs.cpp
+  TmyTabSheet* TabAnlegen(bool hauptprogramm);
+  void TabEntfernen(int index);
+  void MenuNeuHptClick();
+  void MenuNeuUClick();
+
+  // Tessaro1Dateien.cpp
+  void MenuOeffneHClick();
+  void MenuOeffneUClick();
+  void MenuSpeichernClick();
+  bool MenuSpeichernUnterClick();
+  void MenuSchliessenClick();
+  bool FormCloseQuery();
+  bool IstGeoeffnet(const QString& pfad) const;
+
+  // Tessaro1Zuletzt.cpp
+  void LetzteDateiMerken(const QString& pfad);
+  void LetzteDateienMenue();
+  void mnLastFileClick(int slot);
+
+  // Tessaro1Einstellungen.cpp
+  void EinstellungenLaden();
+  void EinstellungenSichern();
+  void FensterlageAnwenden();
+
+  // Tessaro1Pruefung.cpp
+  void SpeedBtn_SyntaxPrClick();
+  // Loads the tab's setup block into the setup in force (a broken block is
+  // rewritten from it) and applies the dialect.
+  void EinrichtblockLesen(TmyTabSheet& tab);
+  // Colours the programs anew when the comment characters in force changed.
+  void FarbenAbgleichen();
+
+  Dialoge& dialoge_;
+  FensterBedienung port_;
+  Steuerung st_;
+  Einstellungen einst_;
+  const QString einstellungsDatei_;
+  QString progDir_;  // folder the file dialogs start in
+  QFont editorSchrift_;
+  QColor schriftfarbe_;
+  std::string kommentarStand_;  // comment characters the programs are coloured for
+
+  QTabWidget* seiten_ = nullptr;
+  QLabel* hinweisZeile_ = nullptr;
+  TPnlWarnung* pnlWarnung_ = nullptr;
+  TPnlUProg* pnlUProg_ = nullptr;
+  Aktionen a_{};
+};
+
+}  // namespace tessaro

@@ -1,0 +1,118 @@
+// The settings file and the recent-file list as the window uses them.
+
+#include <Qsci/qscilexer.h>
+#include <Qsci/qsciscintilla.h>
+
+#include <QAction>
+#include <QFile>
+#include <QtTest/QTest>
+
+#include "Fensterprobe.h"
+#include "controller/UIMeldung.h"
+#include "files/Einstellungen.h"
+#include "myObjecte.h"
+
+using namespace tessaro;
+
+class EinstellungenFensterTest : public QObject {
+  Q_OBJECT
+
+  static QStringList Menue(Fensterprobe& p) {
+    QStringList m;
+    for (int k = 1; k <= 6; ++k) {
+      QAction* a = p.Aktion(QString("mnLastFile%1").arg(k).toUtf8().constData());
+      if (a->isVisible()) m << a->text();
+    }
+    return m;
+  }
+
+ private slots:
+  void dateiFehltOderIstMuell_data() {
+    QTest::addColumn<QByteArray>("inhalt");  // empty: no file
+    QTest::newRow("keine Datei") << QByteArray();
+    QTest::newRow("Müll") << QByteArray(
+        "[Editor_Font]\r\nName=\r\nSize=riesig\r\nTsrWidth=-4\r\nTsrTop=\r\nStyle=99\r\n\x01\x02");
+    QTest::newRow("binär") << QByteArray("\x00\xff[\x00=", 5);
+  }
+  void dateiFehltOderIstMuell() {
+    QFETCH(QByteArray, inhalt);
+    Fensterprobe p;
+    if (!inhalt.isEmpty()) {
+      p.Schreiben("config/Tessaro5.tsr", inhalt);
+      p.NeuStarten();
+    }
+    QCOMPARE(p.fenster().geometry(), QRect(20, 50, 820, 500));
+    p.Ausloesen("MenuNeuHpt");
+    const QFont schrift = p.Aktiv()->mySEdit()->lexer()->font(0);
+    QCOMPARE(schrift.family(), QString("Arial"));
+    QCOMPARE(schrift.pointSize(), 12);
+    QVERIFY(!schrift.bold());
+    QVERIFY(Menue(p).isEmpty());
+    QVERIFY(p.Schliessen());
+    QCOMPARE(p.Lesen(p.Einstellungsdatei()).toStdString(), EinstellungenSchreiben(Einstellungen()));
+  }
+
+  void fremdeDateiWirdGelesen() {
+    Fensterprobe p;
+    p.Schreiben("config/Tessaro5.tsr",
+                "; geschrieben von Hand\r\n[editor_font]\r\nlFile2 = /tmp/mit Blank.NC5\r\n"
+                "Style=1\r\nSize = 14\r\nTsrLeft=30\r\nName=DejaVu Sans Mono\r\n");
+    p.NeuStarten();
+    QCOMPARE(p.fenster().geometry(), QRect(30, 50, 820, 500));
+    QCOMPARE(Menue(p), QStringList{"2: mit Blank.NC5"});
+    p.Ausloesen("MenuNeuHpt");
+    const QFont schrift = p.Aktiv()->mySEdit()->lexer()->font(0);
+    QCOMPARE(schrift.family(), QString("DejaVu Sans Mono"));
+    QCOMPARE(schrift.pointSize(), 14);
+    QVERIFY(schrift.bold());
+  }
+
+  void letzteDateienWandern() {
+    Fensterprobe p;
+    for (int i = 1; i <= 7; ++i) {
+      const QString name = QString("F%1.NC5").arg(i);
+      QVERIFY(p.fenster().ProgrammOeffnen(true, p.Schreiben(name, "M30\r\n")));
+      p.Ausloesen("MenuSchliessen");
+    }
+    QCOMPARE(Menue(p), (QStringList{"1: F7.NC5", "2: F6.NC5", "3: F5.NC5", "4: F4.NC5", "5: F3.NC5",
+                                    "6: F2.NC5"}));
+    p.Ausloesen("mnLastFile4");
+    QCOMPARE(p.Beschriftung(0), QString("F4.NC5"));
+    QCOMPARE(Menue(p), (QStringList{"1: F4.NC5", "2: F7.NC5", "3: F6.NC5", "4: F5.NC5", "5: F3.NC5",
+                                    "6: F2.NC5"}));
+    QVERIFY(p.Schliessen());
+    p.NeuStarten();
+    QCOMPARE(Menue(p)[0], QString("1: F4.NC5"));
+
+    QFile::remove(p.Pfad("F7.NC5"));
+    p.Ausloesen("mnLastFile2");
+    QCOMPARE(p.fenster().TabAnzahl(), 0);
+    QCOMPARE(p.dialoge.gezeigt.back().text, QString::fromStdString(UIMeldung(5)));
+    QCOMPARE(Menue(p),
+             (QStringList{"1: F4.NC5", "2: F6.NC5", "3: F5.NC5", "4: F3.NC5", "5: F2.NC5"}));
+  }
+
+  void unterprogrammAusDerListeOeffnetAlsHauptprogramm() {
+    Fensterprobe p;
+    p.NeuesUnterprogramm("5");
+    p.dialoge.speichern = {p.Pfad("UP5")};
+    p.Ausloesen("MenuSpeichernUnter");
+    QCOMPARE(Menue(p), QStringList{"1: UP5.NC6"});
+    p.Ausloesen("MenuSchliessen");
+    p.Ausloesen("mnLastFile1");
+    QVERIFY(p.Aktiv()->IstHauptprogramm);
+  }
+
+  void vollerTabsatzPieptBeiListenEintrag() {
+    Fensterprobe p;
+    QVERIFY(p.fenster().ProgrammOeffnen(true, p.Schreiben("A.NC5", "M30\r\n")));
+    for (int i = 0; i < 9; ++i) p.Ausloesen("MenuNeuHpt");
+    p.Ausloesen("mnLastFile1");
+    QCOMPARE(p.dialoge.piepser, 1);
+    QVERIFY(p.dialoge.gezeigt.empty());
+    QCOMPARE(p.fenster().TabAnzahl(), 10);
+  }
+};
+
+TESSARO_FENSTERTEST(EinstellungenFensterTest)
+#include "EinstellungenFensterTest.moc"
