@@ -21,13 +21,7 @@ void Bahn::Bogen() {
   const auto& s = alteWegKoor.Akt;
   const double ex = Zielwerte[1], ey = Zielwerte[2];
   bool uhrzeiger = st_.interpreter.AktG == 2;
-  auto lies = [&](const char* name, double& wert) {
-    if (!sc.HatAdresse(name, satz)) return false;
-    const std::string w = sc.WertNehmen(name, satz);
-    if (IstKeinWert(w)) return false;
-    wert = sc.ZahlWert(w);
-    return true;
-  };
+  auto lies = [&](std::string_view name, double& wert) { return sc.ZahlLesen(name, satz, wert); };
   auto oLesen = [&] {
     if (sc.HatAdresse("O", satz) && sc.WertNehmen("O", satz) == "2") uhrzeiger = !uhrzeiger;
   };

@@ -80,14 +80,7 @@ void Bahn::Zielpunkt() {
   std::string& satz = st_.interpreter.SatzText;
   const int g = st_.interpreter.AktG;
   const auto& akt = alteWegKoor.Akt;
-  // Reads one address; false when it is absent or has no usable value.
-  auto lies = [&](const std::string& name, double& wert) {
-    if (!sc.HatAdresse(name, satz)) return false;
-    const std::string w = sc.WertNehmen(name, satz);
-    if (IstKeinWert(w)) return false;
-    wert = sc.ZahlWert(w);
-    return true;
-  };
+  auto lies = [&](std::string_view name, double& wert) { return sc.ZahlLesen(name, satz, wert); };
   bool da[6] = {};
   const char* achsen[3] = {"X", "Y", "Z"};
   for (int i = 1; i <= 3; ++i) {
@@ -227,13 +220,7 @@ void Bahn::Polar() {
   Meldungen& m = st_.meldungen;
   std::string& satz = st_.interpreter.SatzText;
   const int g = st_.interpreter.AktG;
-  auto lies = [&](const char* name, double& wert) {
-    if (!sc.HatAdresse(name, satz)) return false;
-    const std::string w = sc.WertNehmen(name, satz);
-    if (IstKeinWert(w)) return false;
-    wert = sc.ZahlWert(w);
-    return true;
-  };
+  auto lies = [&](std::string_view name, double& wert) { return sc.ZahlLesen(name, satz, wert); };
   const auto& akt = alteWegKoor.Akt;
   const auto& alt = alteWegKoor.Alt;
   double px = Zielwerte[1], py = Zielwerte[2], v = 0.0;

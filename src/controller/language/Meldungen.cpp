@@ -49,24 +49,23 @@ void Meldungen::MeldeFehler(std::string_view text) {
   MeldeFehlerAn(st_.speicher.AktProgramm(), st_.speicher.AktZeile(), text);
 }
 
-void Meldungen::MeldeFehlerAn(int programm, int zeile, std::string_view text) {
+// The location is that of the first message; a third one is dropped.
+void Meldungen::Melden(Meldekanal& k, int programm, int zeile, std::string_view text) {
   if (stumm_) return;
-  satz_.gesetzt = true;
-  if (satz_.anzahl == 0) {
-    satz_.programm = programm;
-    satz_.zeile = zeile;
+  k.gesetzt = true;
+  if (k.anzahl == 0) {
+    k.programm = programm;
+    k.zeile = zeile;
   }
-  if (satz_.anzahl < 2) Speichern(satz_, text);
+  if (k.anzahl < 2) Speichern(k, text);
+}
+
+void Meldungen::MeldeFehlerAn(int programm, int zeile, std::string_view text) {
+  Melden(satz_, programm, zeile, text);
 }
 
 void Meldungen::MeldeLaufFehler(std::string_view text) {
-  if (stumm_) return;
-  lauf_.gesetzt = true;
-  if (lauf_.anzahl == 0) {
-    lauf_.programm = laufProgramm_;
-    lauf_.zeile = laufZeile_;
-  }
-  if (lauf_.anzahl < 2) Speichern(lauf_, text);
+  Melden(lauf_, laufProgramm_, laufZeile_, text);
 }
 
 void Meldungen::SetzeLaufOrt(int programm, int zeile) {
@@ -134,15 +133,17 @@ Bericht Meldungen::HinweisBericht() const {
   return b;
 }
 
-void Meldungen::ZeigeSatzFehler() {
-  if (!satz_.gesetzt) return;
-  st_.ui.Klang("Sounds\\Oh_oh1.wav");
-  const Bericht b = SatzBericht();
+void Meldungen::FehlerZeigen(const std::string& klang, const Bericht& b) {
+  st_.ui.Klang(klang);
   st_.ui.Fehlerdialog(b);
   FehlerZuruecksetzen();
   st_.ui.SimulationsfensterVerbergen();
   st_.ui.EreignisseVerarbeiten();
   st_.ui.FehlerZeileZeigen(b.programm, b.zeile + 1);
+}
+
+void Meldungen::ZeigeSatzFehler() {
+  if (satz_.gesetzt) FehlerZeigen("Sounds\\Oh_oh1.wav", SatzBericht());
 }
 
 void Meldungen::ZeigeLaufFehler() {
@@ -151,13 +152,7 @@ void Meldungen::ZeigeLaufFehler() {
     return;
   }
   if (lauf_.gesetzt) {
-    st_.ui.Klang(kollidiert_ ? "Sounds\\Crash1.wav" : "Sounds\\Oh_oh1.wav");
-    const Bericht b = LaufBericht();
-    st_.ui.Fehlerdialog(b);
-    FehlerZuruecksetzen();
-    st_.ui.SimulationsfensterVerbergen();
-    st_.ui.EreignisseVerarbeiten();
-    st_.ui.FehlerZeileZeigen(b.programm, b.zeile + 1);
+    FehlerZeigen(kollidiert_ ? "Sounds\\Crash1.wav" : "Sounds\\Oh_oh1.wav", LaufBericht());
   } else if (hinweis_) {
     st_.ui.Klang("Sounds\\oink1.wav");
     const Bericht b = HinweisBericht();

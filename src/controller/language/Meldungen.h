@@ -63,6 +63,8 @@ class Meldungen {
 
  private:
   static void Speichern(Meldekanal& k, std::string_view text);
+  void Melden(Meldekanal& k, int programm, int zeile, std::string_view text);
+  void FehlerZeigen(const std::string& klang, const Bericht& b);
   Bericht BerichtFuer(const std::string& text, int programm, int zeile) const;
 
   Steuerung& st_;

@@ -387,6 +387,14 @@ std::string Scanner::WertNehmen(std::string_view a, std::string& satz) {
   return lauf;
 }
 
+bool Scanner::ZahlLesen(std::string_view a, std::string& satz, double& wert) {
+  if (!HatAdresse(a, satz)) return false;
+  const std::string w = WertNehmen(a, satz);
+  if (IstKeinWert(w)) return false;
+  wert = ZahlWert(w);
+  return true;
+}
+
 double Scanner::ZahlWert(const std::string& text) {
   double schnell;
   if (SchnellZahl(text, schnell)) return schnell;

@@ -31,6 +31,8 @@ class Scanner {
   double ZahlWert(const std::string& text);
   int GanzZahl(const std::string& text);
   bool KoordinateVorn(std::string_view satz) const;
+  // Takes the address as a number; false when it is absent or has no usable value.
+  bool ZahlLesen(std::string_view a, std::string& satz, double& wert);
 
   // Position of the first occurrence of a that counts as a word, or npos.
   std::size_t WortPosition(std::string_view a, std::string_view satz) const;
