@@ -1,6 +1,8 @@
-// tessaro5-cli: checks NC programs without a window, for teachers' scripts.
+// tessaro5-cli: checks NC programs and lists their path elements without a
+// window, for teachers' scripts.
 
-#include <cstring>
+#include <charconv>
+#include <cstdint>
 #include <exception>
 #include <filesystem>
 #include <iostream>
@@ -9,6 +11,8 @@
 #include <vector>
 
 #include "Ausgabe.h"
+#include "Elementausgabe.h"
+#include "Elementlauf.h"
 #include "Laden.h"
 #include "Programmquelle.h"
 #include "controller/Steuerung.h"
@@ -21,14 +25,22 @@ constexpr int Ok = 0, ProgrammFehler = 1, Bedienfehler = 2, InternerFehler = 3;
 constexpr int MaxProgramme = 10;
 
 const char* const Gebrauch =
-    "Aufruf: tessaro5-cli check [--json] [--no-strict] MAIN.NC5 [SUB.NC6 ...]\n";
+    "Aufruf: tessaro5-cli check    [--json] [--no-strict] MAIN.NC5 [SUB.NC6 ...]\n"
+    "        tessaro5-cli elements [--json] [--no-strict] [--max-blocks N] MAIN.NC5 [SUB.NC6 "
+    "...]\n";
 
 struct Optionen {
   std::string befehl;
   bool json = false;
   bool nichtStreng = false;
+  std::int64_t satzGrenze = StandardSatzGrenze;
   std::vector<std::string> dateien;
 };
+
+bool SatzGrenzeLesen(const std::string& text, std::int64_t& n) {
+  const auto r = std::from_chars(text.data(), text.data() + text.size(), n);
+  return r.ec == std::errc() && r.ptr == text.data() + text.size() && n > 0;
+}
 
 bool OptionenLesen(int argc, char** argv, Optionen& o, std::string& fehler) {
   if (argc < 2) {
@@ -36,7 +48,7 @@ bool OptionenLesen(int argc, char** argv, Optionen& o, std::string& fehler) {
     return false;
   }
   o.befehl = argv[1];
-  if (o.befehl != "check") {
+  if (o.befehl != "check" && o.befehl != "elements") {
     fehler = "Unbekannter Befehl: " + o.befehl;
     return false;
   }
@@ -46,7 +58,10 @@ bool OptionenLesen(int argc, char** argv, Optionen& o, std::string& fehler) {
       o.json = true;
     else if (a == "--no-strict")
       o.nichtStreng = true;
-    else if (a.size() > 1 && a[0] == '-' && a != "-")
+    else if (a == "--max-blocks" && o.befehl == "elements") {
+      if (i + 1 >= argc || !SatzGrenzeLesen(argv[++i], o.satzGrenze))
+        return fehler = "--max-blocks braucht eine positive ganze Zahl.", false;
+    } else if (a.size() > 1 && a[0] == '-' && a != "-")
       return fehler = "Unbekannte Option: " + a, false;
     else
       o.dateien.push_back(a);
@@ -86,7 +101,17 @@ void Ausgeben(const Optionen& o, const Programmquelle& q, const Ergebnis& e) {
             << e.ort->zeilentext << "\n";
 }
 
-int Pruefen(const Optionen& o) {
+// Lists every element reaching the simulation queue, as it reaches it.
+bool ElementeZeigen(const Optionen& o, Steuerung& st, const Programmquelle& q) {
+  return ElementeLaufen(st, o.satzGrenze, [&](const TMaschinenElement& e) {
+    const bool bekannt = e.Programm >= 0 && e.Programm < q.ProgrammAnzahl();
+    const std::string datei = bekannt ? q.programme[e.Programm].pfad : std::string();
+    std::cout << (o.json ? ElementJson(e, datei, e.Zeile + 1) : ElementText(e, datei, e.Zeile + 1))
+              << "\n";
+  });
+}
+
+int Laufen(const Optionen& o) {
   auto quelle = std::make_unique<Programmquelle>();
   for (std::size_t i = 0; i < o.dateien.size(); ++i) {
     OffenesProgramm p;
@@ -103,17 +128,24 @@ int Pruefen(const Optionen& o) {
   };
   auto st = std::make_unique<Steuerung>(*quelle);
   st->StrengPALAus = o.nichtStreng;
-  st->pruefung.SpeedBtn_SyntaxPrClick();
+  const bool pruefen = o.befehl == "check";
+  bool gelaufen = true;
+  if (pruefen)
+    st->pruefung.SpeedBtn_SyntaxPrClick();
+  else
+    gelaufen = ElementeZeigen(o, *st, *quelle);
 
   Ergebnis e;
   if (quelle->fehler) {
     e = {"error", quelle->fehler->meldung, &*quelle->fehler};
   } else if (quelle->hinweis) {
     e = {"warning", quelle->hinweis->meldung, &*quelle->hinweis};
-  } else if (quelle->ergebnis) {
+  } else if (pruefen && quelle->ergebnis) {
     e = {"ok", "Keine Syntaxfehler festgestellt!", nullptr};
+  } else if (!pruefen && gelaufen) {
+    e = {"ok", "f e r t i g   !!", nullptr};
   } else {
-    std::cerr << "Prüfung wurde nicht gestartet.\n";
+    std::cerr << (pruefen ? "Prüfung" : "Lauf") << " wurde nicht gestartet.\n";
     return InternerFehler;
   }
   Ausgeben(o, *quelle, e);
@@ -127,7 +159,7 @@ int Ausfuehren(int argc, char** argv) {
     std::cerr << fehler << "\n" << Gebrauch;
     return Bedienfehler;
   }
-  return Pruefen(o);
+  return Laufen(o);
 }
 
 }  // namespace

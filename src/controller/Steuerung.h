@@ -20,6 +20,7 @@
 #include "language/Pruefung.h"
 #include "language/Scanner.h"
 #include "language/Sprungziele.h"
+#include "simulation/Technologie.h"
 
 namespace tessaro {
 
@@ -58,6 +59,9 @@ class Steuerung {
   Schwenken schwenken{*this};
   Korrektur korrektur{*this};
   Zyklen zyklen{*this};
+
+  // Simulation
+  Technologie technologie{*this};
 };
 
 }  // namespace tessaro

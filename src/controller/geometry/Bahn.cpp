@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "controller/Steuerung.h"
+#include "controller/language/FehlerKatalog.h"
 
 namespace tessaro {
 
@@ -18,6 +19,8 @@ void Bahn::Zuruecksetzen() {
   LaengenKorrektur = 0.0;
   G60Radius = 0.0;
   WinkelZaehler = 0;
+  for (int i = 1; i <= 3; ++i) LetzterKonturpunkt[i] = Zielwerte[i];
+  satzZaehler_ = 0;
 }
 
 void Bahn::SchlangenLeeren() {
@@ -26,6 +29,7 @@ void Bahn::SchlangenLeeren() {
   ProgEnde = false;
   Korrekturschlange.Leeren();
   Simulationsschlange.Leeren();
+  st_.nullpunkte.LetzterPunkt = {};
 }
 
 void Bahn::ElementAusgeben() {
@@ -73,6 +77,12 @@ bool Bahn::NaechstesElement() {
     if (ProgEnde || st_.meldungen.SatzFehlerGesetzt()) return false;
     // One block may emit nothing (a skipped call): ask until it does or stops.
     while (Satzschlange.Leer()) {
+      if (SatzGrenze > 0 && ++satzZaehler_ > SatzGrenze) {
+        // As ESC would: at the element being executed; after a jump the
+        // interpreter's own position names no line.
+        st_.meldungen.MeldeLaufFehler(Katalog(53));
+        return false;
+      }
       if (!st_.interpreter.SatzInterpretieren() && Satzschlange.Leer()) return false;
       if (st_.meldungen.SatzFehlerGesetzt()) return false;
     }
@@ -84,7 +94,12 @@ bool Bahn::NaechstesElement() {
 
 bool Bahn::Vorauslesen() {
   if (Konturschlange.Leer() && !NaechstesElement()) return false;
+  if (Konturschlange.Kopf().Art == 'G' && Konturschlange.Kopf().Nummer < 4) {
+    st_.kontur.KonturVervollstaendigen();
+    if (st_.meldungen.LaufFehlerGesetzt()) return false;
+  }
   const TBahnElement& k = Konturschlange.Kopf();
+  // Only motions move the contour on; swivel elements carry angles there.
   if (k.Art == 'G' && k.Nummer < 4) {
     for (int i = 1; i <= 3; ++i) LetzterKonturpunkt[i] = k.Koord[i];
   }
@@ -96,17 +111,17 @@ bool Bahn::Vorauslesen() {
 void Bahn::Uebergeben(bool entfernen) {
   const TBahnElement& k = Korrekturschlange.Kopf();
   TMaschinenElement m;
-  m.Programm = k.Programm;
-  m.Zeile = k.Zeile;
-  m.Nummer = k.Nummer;
-  m.Achsen = k.Achsen;
-  m.HModus = k.HModus;
-  m.Wert = k.Wert;
-  m.Art = k.Art;
-  m.Koord = k.Koord;
-  m.WkstKoord = k.Koord;
+  if (!st_.nullpunkte.Transformieren(k, m)) {
+    LaufFehlerAm(k, "Koordinatenwert ist zu groß oder nicht berechenbar.");
+    return;
+  }
   Simulationsschlange.Anhaengen(m);
   if (entfernen) Korrekturschlange.KopfEntfernen();
+}
+
+void Bahn::LaufFehlerAm(const TBahnElement& e, std::string_view text) {
+  st_.meldungen.SetzeLaufOrt(e.Programm, e.Zeile);
+  st_.meldungen.MeldeLaufFehler(text);
 }
 
 }  // namespace tessaro

@@ -3,6 +3,8 @@
 // four queues and the transfers between them.
 
 #include <array>
+#include <cstdint>
+#include <string_view>
 
 #include "AlteWegKoor.h"
 #include "Bahnelement.h"
@@ -23,6 +25,8 @@ class Bahn {
   bool NaechstesElement();
   bool Vorauslesen();
   void Uebergeben(bool entfernen = true);
+  // A run error located at the block of an element in a later stage.
+  void LaufFehlerAm(const TBahnElement& e, std::string_view text);
 
   // Target resolution and the motion-type G words.
   void Zielbehandlung();
@@ -43,8 +47,12 @@ class Bahn {
   double Vorschub = 0.0, Drehzahl = 0.0;  // modal F and S
   bool ProgEnde = false;
   int WinkelZaehler = 0;  // blocks with only an AS address in a row
-  std::array<double, 4> LetzterKonturpunkt{};
+  std::array<double, 4> LetzterKonturpunkt{};  // KonturStart of the next contour element
   std::array<double, 4> LetzterAusgegebenerPunkt{};  // X, Y, Z of the element emitted last
+
+  // Headless runs cannot be stopped by hand: blocks interpreted before
+  // message 53 ends the run; 0 for no limit.
+  std::int64_t SatzGrenze = 0;
 
   Schlange<TBahnElement> Satzschlange, Konturschlange, Korrekturschlange;
   Schlange<TMaschinenElement> Simulationsschlange;
@@ -56,6 +64,8 @@ class Bahn {
                             double& cy);
   bool RadienPruefen(double cx, double cy);
   void Werkzeugwinkel();
+
+  std::int64_t satzZaehler_ = 0;
 
   Steuerung& st_;
 };

@@ -1,8 +1,12 @@
 #pragma once
 // Contour words of a motion block: roundings and chamfers (RN), contour
-// angles (AS), tangential arcs (G62, G63) and angle-defined lines (G61).
+// angles (AS), tangential arcs (G62, G63) and angle-defined lines (G61), and
+// their completion in Konturschlange before compensation sees the contour.
 
+#include <cstddef>
 #include <string>
+
+#include "Eckenbehandlung.h"
 
 namespace tessaro {
 
@@ -19,8 +23,18 @@ class Kontur {
   // G62, G63; false when the block cannot go on to its target point.
   bool TangentialBogen();
 
+  // Resolves a corner or an angle construction behind the head of
+  // Konturschlange (a motion), rewriting the queued elements in place.
+  void KonturVervollstaendigen();
+
  private:
+  bool KonturScan(std::size_t& naechstes);
+  bool ZweiWinkel(std::size_t w1, std::size_t& naechstes);
+  void Eckenbehandlung(std::size_t naechstes);
+  bool Nachladen(std::size_t index);  // false when the queue cannot grow to hold index
+
   Steuerung& st_;
+  Pkt P1_, P2_;  // Ecke and KonturZiel of the corner under treatment
 };
 
 }  // namespace tessaro

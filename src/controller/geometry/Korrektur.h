@@ -1,5 +1,8 @@
 #pragma once
-// Tool radius compensation: selection at block time.
+// Tool radius compensation: selection at block time and the compensation
+// stage between contour completion and the transform.
+
+#include "Bahnelement.h"
 
 namespace tessaro {
 
@@ -12,8 +15,18 @@ class Korrektur {
   // G40..G42 and G45..G48 inside Zielbehandlung.
   void Auswahl();
 
+  // Handles the head of Korrekturschlange once.
+  void KorrekturSchritt();
+  // Runs the stages until Simulationsschlange holds an element; false when
+  // none comes (program end or an error).
+  bool NaechstesMaschinenElement();
+
+  double KorrRadius = 0.0;
+
  private:
   bool Mass(int g, double& wert);
+  bool Werkzeugaufruf(const TBahnElement& t);
+  void WerkzeugdatenG60();
 
   Steuerung& st_;
 };

@@ -11,7 +11,14 @@ namespace {
 constexpr double Grad = 3.14159265358979323846 / 180.0;
 }
 
-void Nullpunkte::Zuruecksetzen() { TabellenZeile = 0; }
+void Nullpunkte::Zuruecksetzen() {
+  TabellenZeile = 0;
+  Nullpunkt = BasisNullpunkt = 53;
+  Verschiebung = {};
+  Drehmatrix = Einheitsmatrix;
+  Nullpunkttabelle = {};
+  ZVersatz = 0.0;
+}
 
 void Nullpunkte::Aktualisieren() {
   Bahn& b = st_.bahn;
@@ -25,11 +32,13 @@ void Nullpunkte::Waehlen() {
   Aktualisieren();
 }
 
-// The shift travels with the element: X, Y, Z in Koord 6..8, the rotation AR in Wert.
-void Nullpunkte::Verschiebung(double x, double y, double z, double ar) {
+// The shift travels with its element, because blocks are read ahead of their
+// execution: X, Y in Koord 4, 5 (free in zero-point and line elements), Z in
+// Koord 8 and AR in Wert. Koord 6, 7 stay the tool angles of later lines.
+void Nullpunkte::ShiftInsElement(double x, double y, double z, double ar) {
   TBahnElement& e = st_.bahn.AktElement;
-  e.Koord[6] = x;
-  e.Koord[7] = y;
+  e.Koord[4] = x;
+  e.Koord[5] = y;
   e.Koord[8] = z;
   e.Wert = ar;
 }
@@ -45,7 +54,7 @@ double Nullpunkte::Lies(const char* name, bool& da) {
 void Nullpunkte::G58() {
   bool da = false;
   const double rp = Lies("RP", da), ap = Lies("AP", da), za = Lies("ZA", da), ar = Lies("AR", da);
-  Verschiebung(rp * std::cos(ap * Grad), rp * std::sin(ap * Grad), za, ar);
+  ShiftInsElement(rp * std::cos(ap * Grad), rp * std::sin(ap * Grad), za, ar);
 }
 
 void Nullpunkte::G59() {
@@ -66,7 +75,7 @@ void Nullpunkte::G59() {
     da = da || hier;
   }
   if (!da) st_.meldungen.MeldeHinweisHier("G59: X,Y,Z oder AR" + Katalog(28));
-  Verschiebung(v[0], v[1], v[2], ar);
+  ShiftInsElement(v[0], v[1], v[2], ar);
 }
 
 }  // namespace tessaro

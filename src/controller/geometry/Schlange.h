@@ -31,6 +31,13 @@ class Schlange {
     else
       elemente_.front().Programm = -1;
   }
+  // Unlinks a record behind the head (look-ahead stages rewrite the queue in place).
+  void Entfernen(std::size_t i) {
+    if (i == 0)
+      KopfEntfernen();
+    else if (i < elemente_.size())
+      elemente_.erase(elemente_.begin() + static_cast<std::ptrdiff_t>(i));
+  }
   void Leeren() {
     elemente_.clear();
     elemente_.emplace_back();

@@ -84,7 +84,12 @@ double Formel::FormelAuswerten(std::string t) {
       t[und] = static_cast<char>(n.code);
     }
   }
-  return Verknuepfen('+', t, 0.0, 0);
+  const double v = Verknuepfen('+', t, 0.0, 0);
+  if (!std::isfinite(v)) {
+    st_.meldungen.MeldeFehler("Formel liefert keinen endlichen Zahlenwert.");
+    return KeinFormelwert;
+  }
+  return v;
 }
 
 std::string Formel::OhneAussenklammern(const std::string& t) const {

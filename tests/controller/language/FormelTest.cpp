@@ -55,6 +55,7 @@ TEST_F(FormelTest, EvaluatesLikeThePocketCalculator) {
       {"MOD(5&0)", KeinFormelwert, "2. MOD-Argument darf nicht Null sein."},
       {"SQRT(-1)", KeinFormelwert, "SQRT-Argument darf nicht negativ sein."},
       {"2*Q", KeinFormelwert, "Q <-Zeichen kann nicht ausgewertet werden.?  (..)"},
+      {"1E300*1E300", KeinFormelwert, "Formel liefert keinen endlichen Zahlenwert."},
   };
   for (const auto& f : faelle) {
     st.meldungen.FehlerZuruecksetzen();

@@ -1,0 +1,42 @@
+#pragma once
+// The current tool and the technology values as the simulation keeps them
+// while it executes elements; later blocks and stages read them.
+
+#include "controller/geometry/Bahnelement.h"
+
+namespace tessaro {
+
+class Steuerung;
+
+struct AktWerkzeug {
+  int WkzNr = 2;
+  int WkzTypIndex = 1;  // WkzTyp - 1; 255: no tool
+  double WkzRadius = 4.0;
+  int WkzZaehne = 0;
+};
+
+class Technologie {
+ public:
+  explicit Technologie(Steuerung& st) : st_(st) {}
+
+  void SimStart();  // the values a simulation starts from
+  // Tool change, F, S, G94..G97 of an element being executed.
+  void Ausfuehren(const TMaschinenElement& e);
+
+  AktWerkzeug werkzeug;
+  double Drehzahl = -0.001;                // n, 1/min
+  double Schnittgeschwindigkeit = -0.001;  // vc, m/min
+  double VorschubMin = -100000.0;          // vf, mm/min
+  double VorschubUmdr = -0.001;            // f, mm
+  bool G94Aktiv = true;
+  bool G97Aktiv = true;
+
+ private:
+  void Werkzeugwechsel(int nummer);
+  void VorschubRegel();
+  void DrehzahlRegel();
+
+  Steuerung& st_;
+};
+
+}  // namespace tessaro

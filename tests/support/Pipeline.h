@@ -1,0 +1,30 @@
+#pragma once
+// Runs a small program as a simulation to Simulationsschlange and keeps
+// every element that arrives there.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "support/Lauf.h"
+
+namespace tessaro::test {
+
+struct Elementfolge {
+  std::vector<TMaschinenElement> elemente;
+  // "ok", or as Lauf::Ergebnis: "error: <text> @<line>", "warning: <text> @<line>".
+  std::string ergebnis;
+
+  // The motions only (G0 to G3 and the internal steps), in order.
+  std::vector<TMaschinenElement> Bewegungen() const;
+  const TMaschinenElement& LetzteBewegung() const;
+};
+
+// `beiJedem` sees each element as it arrives, with the controller's state of that moment.
+Elementfolge Simuliere(Lauf& l, const std::function<void(const TMaschinenElement&)>& beiJedem = {});
+Elementfolge Simuliere(std::vector<std::string> programm);
+
+// Rows of the zero-point table: cells X, Y, Z, A, B, C of G54 (row 1) to G57 (row 4).
+void SetzeNullpunkt(Lauf& l, int zeile, const std::vector<std::string>& werte);
+
+}  // namespace tessaro::test
