@@ -257,16 +257,16 @@ bool Scanner::ZaehltAlsWort(std::string_view a, std::string_view satz, std::size
 
 std::size_t Scanner::WortPosition(std::string_view a, std::string_view satz) const {
   const char auf = st_.dialekt.Auf();
-  const char kandidaten[2] = {a[0], auf};
-  const std::string_view suche(kandidaten, a[0] == auf ? 1 : 2);
+  const char erstes = a[0];
   std::size_t i = 0;
-  while ((i = satz.find_first_of(suche, i)) != std::string_view::npos) {
-    if (satz[i] == auf && a[0] != auf) {
+  while (i < satz.size()) {
+    const char c = satz[i];
+    if (c == auf && erstes != auf) {
       i = KlammerEnde(satz, i);
       if (i == std::string_view::npos) return i;
       continue;
     }
-    if (satz.compare(i, a.size(), a) == 0 && ZaehltAlsWort(a, satz, i)) return i;
+    if (c == erstes && satz.compare(i, a.size(), a) == 0 && ZaehltAlsWort(a, satz, i)) return i;
     ++i;
   }
   return std::string_view::npos;
