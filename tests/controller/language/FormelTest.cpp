@@ -61,7 +61,9 @@ TEST_F(FormelTest, EvaluatesLikeThePocketCalculator) {
     st.meldungen.FehlerZuruecksetzen();
     const double v = st.formel.FormelAuswerten(f.formel);
     EXPECT_EQ(st.meldungen.SatzFehler().text, f.fehler) << f.formel;
-    if (f.fehler.empty() || f.formel.empty()) EXPECT_NEAR(v, f.wert, 1e-12) << f.formel;
+    if (f.fehler.empty() || f.formel.empty()) {
+      EXPECT_NEAR(v, f.wert, 1e-12) << f.formel;
+    }
   }
 }
 
