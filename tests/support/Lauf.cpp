@@ -39,6 +39,7 @@ std::vector<TBahnElement> Lauf::Elemente(bool simulation) {
     e.push_back(b.Konturschlange.Kopf());
     b.Konturschlange.KopfEntfernen();
   }
+  if (simulation) st->pruefung.PHASESimulation_Aus();
   return e;
 }
 

@@ -23,7 +23,8 @@ class Lauf {
 
   // The syntax check as the user starts it; the port records what was shown.
   void Pruefen();
-  // Every element that reaches contour completion, in order, until the end or an error.
+  // Every element that reaches contour completion, in order, until the end or an error;
+  // a simulation run leaves the simulation phase again at its end.
   std::vector<TBahnElement> Elemente(bool simulation = false);
 
   // The outcome in one line: "ok", "warning: <text> @<line>" or "error: <text> @<line>",
