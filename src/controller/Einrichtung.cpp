@@ -20,18 +20,24 @@ std::array<std::string, NullpunktZellenAnzahl> StandardNullpunkte() {
 
 std::vector<Werkzeugzeile> StandardWerkzeuge() {
   std::vector<Werkzeugzeile> t(20);
-  t[0] = {"Nr.", "", "", "", "     Bezeichnung", " >  d   <", "Lng", " VR", " VL", "Zähne", "", " L1", " d2"};
-  t[1] = {"1", "1", "1.3", "0.6", "Spitzsenker", "10,5", "", "", "", "10", "", "6,82", "6,3"};
+  t[0] = {"Nr.", "", "", "", "   Bezeichnung", " >   d    <", "Lng", " VR", " VL", "Zähne", "", " L1", " d2"};
+  t[1] = {"1", "1", "1,3", "0,6", "Spitzsenker", "10,5", "", "", "", "10", "", "6,82", "6,3"};
   t[2] = {"2", "2", "4", "1", "Bohrer   Test", "6", "", "", "", "2", "", "12", "6"};
-  t[3] = {"3", "3", "2.5", "0.9", "Schaftfräser", "30", "", "", "", "8", "", "37,5", "27"};
+  t[3] = {"3", "3", "2,5", "0,9", "Schaftfräser", "30", "", "", "", "8", "", "37,5", "27"};
   for (int r = 4; r <= 8; ++r) t[r][0] = std::to_string(r);
   return t;
+}
+
+std::vector<std::array<std::string, 3>> StandardAussenkontur() {
+  return {{"", "Höhe", "Durchmesser"}, {"1", "", ""}, {"2", "", ""}, {"3", "", ""}};
 }
 
 }  // namespace
 
 Einrichtung::Einrichtung()
-    : NullpunktZellen(StandardNullpunkte()), Werkzeugtabelle(StandardWerkzeuge()) {}
+    : NullpunktZellen(StandardNullpunkte()), Werkzeugtabelle(StandardWerkzeuge()) {
+  rohteil.Aussenkontur = StandardAussenkontur();
+}
 
 double Zellwert(const std::string& text) {
   std::string s;

@@ -77,7 +77,8 @@ class DateienTest : public QObject {
     QCOMPARE(gelesen.rohteil.Mass1, std::string("77"));
     QCOMPARE(gelesen.kinematik.KinematikIndex,
              kinematik < 0 ? Einrichtung().kinematik.KinematikIndex : kinematik);
-    QCOMPARE(gespeichert.einrichtblock.size(), std::size_t(57 + 2 + 1 + 13));
+    // The block carried no contour, so the one in force (4 rows) is written with it.
+    QCOMPARE(gespeichert.einrichtblock.size(), std::size_t(57 + 2 + 4 * 3 + 1 + 13));
     QCOMPARE(gespeichert.programm, (std::vector<std::string>{"N10 G0 X0", "M30"}));
   }
 
