@@ -1,5 +1,5 @@
 // Measures opening and colouring a 100,000-line program and typing in it.
-// Prints the figures; run by hand: build-gui/tests/windows/fenster_oeffnungsmessung
+// Prints the figures; built with the benchmarks (build/bench/bench_fenster_oeffnen).
 
 #include <Qsci/qsciscintilla.h>
 
