@@ -38,16 +38,18 @@ Ausgabe Aufrufen(const fs::path& ordner, const std::string& argumente) {
 
 const fs::path Quellen = TESSARO_QUELLEN;
 
-// Every folder under tests/cases/check: the arguments in "aufruf", the expected
+// Every folder under tests/cases/<command>: the arguments in "aufruf", the expected
 // output in "erwartet" and the exit code in "exit".
-TEST(CliTest, CheckCasesGiveTheirMessageAtTheirLine) {
+TEST(CliTest, GoldenCasesGiveTheirOutputAndExitCode) {
   int faelle = 0;
-  for (const auto& eintrag : fs::directory_iterator(Quellen / "tests/cases/check")) {
-    const fs::path ordner = eintrag.path();
-    const Ausgabe a = Aufrufen(ordner, "check " + Lesen(ordner / "aufruf"));
-    EXPECT_EQ(a.text, Lesen(ordner / "erwartet")) << ordner.filename();
-    EXPECT_EQ(a.exitcode, std::stoi(Lesen(ordner / "exit"))) << ordner.filename();
-    ++faelle;
+  for (const char* befehl : {"check", "elements"}) {
+    for (const auto& eintrag : fs::directory_iterator(Quellen / "tests/cases" / befehl)) {
+      const fs::path ordner = eintrag.path();
+      const Ausgabe a = Aufrufen(ordner, std::string(befehl) + " " + Lesen(ordner / "aufruf"));
+      EXPECT_EQ(a.text, Lesen(ordner / "erwartet")) << befehl << " " << ordner.filename();
+      EXPECT_EQ(a.exitcode, std::stoi(Lesen(ordner / "exit"))) << befehl << " " << ordner.filename();
+      ++faelle;
+    }
   }
   EXPECT_GT(faelle, 0);
 }
