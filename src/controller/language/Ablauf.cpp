@@ -246,13 +246,12 @@ void Ablauf::LokalerAufruf(std::string& satz) {
   }
   const int p = st_.speicher.AktProgramm();
   const int s = st_.sprungziele.SprungzielSuchen(p, n);
-  if (s < 0) {
+  const int e = s < 0 ? -1 : st_.sprungziele.UPEndeSuchen(p, s);
+  if (s < 0)
     st_.meldungen.MeldeFehler("Unterprogramm " + n + " <--" + Katalog(14));
-  } else if (st_.sprungziele.UPEndeSuchen(p, s) < 0) {
+  else if (e < 0)
     st_.meldungen.MeldeFehler(Katalog(150));
-  }
   if (st_.meldungen.SatzFehlerGesetzt()) return;
-  const int e = st_.sprungziele.UPEndeSuchen(p, s);
   int l = 1;
   if (st_.scanner.HatAdresse("L", satz)) l = st_.scanner.GanzZahl(st_.scanner.WertNehmen("L", satz));
   if (st_.meldungen.SatzFehlerGesetzt()) return;
