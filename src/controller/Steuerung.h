@@ -20,6 +20,7 @@
 #include "language/Pruefung.h"
 #include "language/Scanner.h"
 #include "language/Sprungziele.h"
+#include "quaternions/Quaternions.h"
 #include "simulation/Technologie.h"
 
 namespace tessaro {
@@ -57,6 +58,7 @@ class Steuerung {
   Kontur kontur{*this};
   Nullpunkte nullpunkte{*this};
   Schwenken schwenken{*this};
+  Orientierungen orientierungen;
   Korrektur korrektur{*this};
   Zyklen zyklen{*this};
 

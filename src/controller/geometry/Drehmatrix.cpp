@@ -53,15 +53,19 @@ double RichtungGrad(double x, double y) {
   return WinkelStill(x, y) / Grad;
 }
 
-bool WinkelAus(const Drehmatrix3& m, double& a, double& b, double& c) {
-  double s = m[2][0];
-  if (!(std::fabs(s) <= 1.1)) return false;
+double ArcsinGrad(double s) {
   if (s > 0.99999999)
     s = 0.99999999;
   else if (s < -0.99999999)
     s = -0.9999999;
+  return std::asin(s) / Grad;
+}
+
+bool WinkelAus(const Drehmatrix3& m, double& a, double& b, double& c) {
+  const double s = m[2][0];
+  if (!(std::fabs(s) <= 1.1)) return false;
   a = RichtungGrad(m[2][2], m[2][1]);
-  b = -std::asin(s) / Grad;
+  b = -ArcsinGrad(s);
   c = RichtungGrad(m[0][0], m[1][0]);
   return true;
 }

@@ -21,6 +21,10 @@ Vektor3 Drehen(const Drehmatrix3& m, const Vektor3& v);
 // Direction of (x, y) in degrees, in (-90, 270]; 0 for (0, 0).
 double RichtungGrad(double x, double y);
 
+// Arcsine in degrees, its argument clamped just inside ±1 (the negative side
+// one digit shorter).
+double ArcsinGrad(double s);
+
 // A, B, C of a rotation; false when the matrix is no rotation.
 bool WinkelAus(const Drehmatrix3& m, double& a, double& b, double& c);
 
