@@ -21,6 +21,8 @@ struct Rohteil {
   std::string Mass1 = "120", Mass2 = "100", Mass3 = "80";
   std::vector<std::array<std::string, 3>> Aussenkontur;  // title row included
   bool MitAussenkontur = false;
+  // Length along the tube axis when the contour was last edited; not stored in the file.
+  double KonturHoehe = 100;
 };
 
 struct Maschinenkinematik {

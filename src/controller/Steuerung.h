@@ -22,6 +22,9 @@
 #include "language/Sprungziele.h"
 #include "quaternions/Quaternions.h"
 #include "simulation/Technologie.h"
+#include "simulation/Voxelfeld.h"
+#include "simulation/Werkstueck.h"
+#include "simulation/Werkzeugraster.h"
 
 namespace tessaro {
 
@@ -64,6 +67,9 @@ class Steuerung {
 
   // Simulation
   Technologie technologie{*this};
+  Voxelfeld voxelfeld;
+  Werkstueck werkstueck{*this};
+  Werkzeugraster werkzeugraster{*this};
 };
 
 }  // namespace tessaro

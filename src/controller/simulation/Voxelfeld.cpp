@@ -1,0 +1,39 @@
+#include "Voxelfeld.h"
+
+#include <sys/mman.h>
+
+#include <cstring>
+
+namespace tessaro {
+
+Voxelfeld::~Voxelfeld() {
+  if (daten_) munmap(daten_, Kapazitaet);
+}
+
+bool Voxelfeld::Anlegen(int maxX, int maxY, int maxZ) {
+  if (maxX < 0 || maxY < 0 || maxZ < 0) return false;
+  const std::size_t bytes = static_cast<std::size_t>(maxX + 1) * static_cast<std::size_t>(maxY + 1) *
+                            static_cast<std::size_t>(maxZ + 1) * 3;
+  if (bytes > Kapazitaet) return false;
+  if (!daten_) {
+    // Reserved once; the kernel hands out zero pages only when they are written.
+    void* p = mmap(nullptr, Kapazitaet, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE,
+                   -1, 0);
+    if (p == MAP_FAILED) return false;
+    daten_ = static_cast<std::uint8_t*>(p);
+  }
+  // A smaller grid than the last one gives the pages beyond it back.
+  const std::size_t seite = 4096;
+  const std::size_t ab = (bytes + seite - 1) / seite * seite;
+  if (benutzt_ > ab) madvise(daten_ + ab, benutzt_ - ab, MADV_DONTNEED);
+  MaxX = maxX;
+  MaxY = maxY;
+  MaxZ = maxZ;
+  StrideY = 3 * MaxZ + 3;
+  StrideX = (MaxY + 1) * StrideY;
+  benutzt_ = bytes;
+  std::memset(daten_, InnenFarbe, bytes);
+  return true;
+}
+
+}  // namespace tessaro

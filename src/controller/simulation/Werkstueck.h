@@ -1,0 +1,43 @@
+#pragma once
+// Builds the voxel blank from the setup's Rohteil: the scale and the image
+// extents for the drawing area, then the block or tube with its coloured faces.
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "Fenstergroessen.h"
+
+namespace tessaro {
+
+class Steuerung;
+
+// One layer of a tube's outer contour: diameter in voxels and a tint.
+struct Konturlage {
+  int durchmesser = 0;
+  int toenung = 0;
+};
+
+class Werkstueck {
+ public:
+  explicit Werkstueck(Steuerung& st) : st_(st) {}
+
+  // The window's layout decides the drawing area and so the scale.
+  void SetzeFenster(const Fensterlayout& layout);
+  const Fensterlayout& Fenster() const { return fenster_; }
+
+  // Scale, extents, the blank. Reports through the catalogue and message boxes;
+  // returns false when no blank could be built (nothing to simulate on).
+  bool BaueWerkstueck();
+
+  // Konturschicht of the last tube build with a contour: entry i = layer i (1..top).
+  const std::vector<Konturlage>& Konturschicht() const { return kontur_; }
+
+ private:
+  friend class Rohteilbau;
+  Steuerung& st_;
+  Fensterlayout fenster_ = StandardLayout();
+  std::vector<Konturlage> kontur_;
+};
+
+}  // namespace tessaro
