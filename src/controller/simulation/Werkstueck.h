@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "Fenstergroessen.h"
@@ -26,8 +27,8 @@ class Werkstueck {
   void SetzeFenster(const Fensterlayout& layout);
   const Fensterlayout& Fenster() const { return fenster_; }
 
-  // Scale, extents, the blank. Reports through the catalogue and message boxes;
-  // returns false when no blank could be built (nothing to simulate on).
+  // Scale, extents, the blank. Returns false when no blank could be built; the
+  // reason is then set as a run error.
   bool BaueWerkstueck();
 
   // Konturschicht of the last tube build with a contour: entry i = layer i (1..top).
@@ -35,9 +36,13 @@ class Werkstueck {
 
  private:
   friend class Rohteilbau;
+  bool Abmessungen(std::int64_t& x, std::int64_t& y, std::int64_t& z);
+  std::int64_t Zehntel(const std::string& mass);
+
   Steuerung& st_;
   Fensterlayout fenster_ = StandardLayout();
   std::vector<Konturlage> kontur_;
+  std::int64_t mass_[3] = {0, 0, 0};  // the three dimensions in tenths of a millimetre
 };
 
 }  // namespace tessaro
