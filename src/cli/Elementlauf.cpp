@@ -2,36 +2,42 @@
 
 namespace tessaro {
 
+namespace {
+// The start of a run as the simulation command makes it; false when refused.
+bool Beginnen(Steuerung& st, std::int64_t satzGrenze) {
+  st.meldungen.SetzeLaufOrt(st.ui.AktiverTab(), 0);
+  st.meldungen.FehlerZuruecksetzen();
+  if (!st.pruefung.StartPruefen()) return false;
+  st.pruefung.PHASESimulation_Ein();
+  st.bahn.SatzGrenze = satzGrenze;
+  return true;
+}
+}  // namespace
+
 bool ElementeLaufen(Steuerung& st, std::int64_t satzGrenze,
                     const std::function<void(const TMaschinenElement&)>& jedes) {
-  if (!st.pruefung.StartPruefen()) return false;
-  Meldungen& m = st.meldungen;
-  Bahn& b = st.bahn;
-  m.FehlerZuruecksetzen();
-  st.pruefung.PHASESimulation_Ein();
-  b.SatzGrenze = satzGrenze;
-  st.technologie.SimStart();
-  for (;;) {
-    if (m.SatzFehlerGesetzt()) {
-      m.UebernimmSatzFehler();
-      break;
-    }
-    if (m.LaufFehlerGesetzt()) break;
-    if (b.Simulationsschlange.Leer() && !st.korrektur.NaechstesMaschinenElement()) {
-      if (m.SatzFehlerGesetzt()) m.UebernimmSatzFehler();
-      break;
-    }
-    const TMaschinenElement& e = b.Simulationsschlange.Kopf();
-    m.SetzeLaufOrt(e.Programm, e.Zeile);
-    jedes(e);
-    st.technologie.Ausfuehren(e);
-    const bool ende = e.Art == 'M' && (e.Nummer == 2 || e.Nummer == 30);
-    b.Simulationsschlange.KopfEntfernen();
-    if (ende) break;
+  if (!Beginnen(st, satzGrenze)) return false;
+  Simulationslauf& s = st.simulation;
+  s.OhneWerkstueck = true;
+  s.beiElement = jedes;
+  s.StarteSimulation();
+  s.beiElement = nullptr;
+  s.OhneWerkstueck = false;
+  st.bahn.SatzGrenze = 0;
+  return true;
+}
+
+bool Simulieren(Steuerung& st, std::int64_t satzGrenze, bool& ohneRohteil) {
+  ohneRohteil = false;
+  if (!Beginnen(st, satzGrenze)) return false;
+  if (!st.werkstueck.BaueWerkstueck()) {
+    ohneRohteil = true;
+    st.pruefung.PHASESimulation_Aus();
+    st.bahn.SatzGrenze = 0;
+    return false;
   }
-  b.SatzGrenze = 0;
-  st.pruefung.PHASESimulation_Aus();
-  m.ZeigeLaufFehler();
+  st.simulation.StarteSimulation();
+  st.bahn.SatzGrenze = 0;
   return true;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-// A run as the simulation makes it, without the workpiece: every element that
-// reaches Simulationsschlange is handed on and then executed for what later
-// blocks depend on (tool change, technology values).
+// Runs of the active main program as the simulation makes them, headless:
+// with the voxel workpiece (simulate) or without it (elements), through the
+// one simulation driver.
 
 #include <cstdint>
 #include <functional>
@@ -12,10 +12,16 @@ namespace tessaro {
 
 constexpr std::int64_t StandardSatzGrenze = 10'000'000;
 
-// Runs the active main program; the port receives the outcome as the
-// simulation shows it (error dialog, warning panel, or nothing). False when
-// the run could not start.
+// Every element that reaches Simulationsschlange is handed on and then executed
+// for what later blocks depend on (tool change, technology values); motions are
+// not carried out. The port receives the outcome as the simulation shows it.
+// False when the run could not start.
 bool ElementeLaufen(Steuerung& st, std::int64_t satzGrenze,
                     const std::function<void(const TMaschinenElement&)>& jedes);
+
+// The whole simulation on the blank of the setup, at the window size chosen
+// before (Werkstueck::SetzeFenster). False when the run could not start;
+// `ohneRohteil` then tells that the blank could not be built.
+bool Simulieren(Steuerung& st, std::int64_t satzGrenze, bool& ohneRohteil);
 
 }  // namespace tessaro

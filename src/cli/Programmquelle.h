@@ -57,6 +57,9 @@ class Programmquelle : public Bedienung {
   void FehlerZeileZeigen(int, int) override {}
   void ParameterGeaendert(int, double) override {}
   void SimulationsfensterVerbergen() override {}
+  bool SimSichtbar() const override { return false; }
+  void SimNeuzeichnen(bool) override {}
+  void SimAnzeige(const Simulationsstatus&) override {}
 
  private:
   bool Gueltig(int p) const { return p >= 0 && p < ProgrammAnzahl(); }

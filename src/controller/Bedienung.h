@@ -8,6 +8,8 @@
 
 namespace tessaro {
 
+struct Simulationsstatus;
+
 // What the person chose in a question dialog.
 enum class Antwort { Ja, Nein, Abbrechen, Geschlossen };
 
@@ -70,6 +72,15 @@ class Bedienung {
   virtual void FehlerZeileZeigen(int programm, int zeile1) = 0;
   virtual void ParameterGeaendert(int nummer, double wert) = 0;
   virtual void SimulationsfensterVerbergen() = 0;
+
+  // The simulation display. Someone watching gets a paced run with redraws
+  // and stops (pause, single block, M0) that wait for them; nobody watching
+  // gets the run at full speed without pictures or waiting.
+  virtual bool SimSichtbar() const = 0;
+  // The picture of the workpiece and tool is due (`ganz`: the full redraw at the end).
+  virtual void SimNeuzeichnen(bool ganz) = 0;
+  // The status fields changed.
+  virtual void SimAnzeige(const Simulationsstatus& status) = 0;
 };
 
 }  // namespace tessaro

@@ -43,6 +43,7 @@ struct Einrichtung {
   DialektEinstellungen dialekt;
   Maschinenkinematik kinematik;
   bool KollisionAn = true;
+  int Kollisionsfeinheit = 7;  // 1 "fein" .. 30 "grob": every how many steps a test runs
   std::vector<Werkzeugzeile> Werkzeugtabelle;  // row = tool number, row 0 = titles
 
   Einrichtung();  // the dialogs' defaults

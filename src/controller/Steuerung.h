@@ -21,7 +21,12 @@
 #include "language/Scanner.h"
 #include "language/Sprungziele.h"
 #include "quaternions/Quaternions.h"
+#include "simulation/Abtrag.h"
+#include "simulation/Kollision.h"
+#include "simulation/Simulationslauf.h"
+#include "simulation/Statusanzeige.h"
 #include "simulation/Technologie.h"
+#include "simulation/Tempo.h"
 #include "simulation/Voxelfeld.h"
 #include "simulation/Werkstueck.h"
 #include "simulation/Werkzeugraster.h"
@@ -67,6 +72,11 @@ class Steuerung {
 
   // Simulation
   Technologie technologie{*this};
+  Abtrag abtrag{*this};
+  Kollision kollision{*this};
+  Tempo tempo{*this};
+  Statusanzeige status{*this};
+  Simulationslauf simulation{*this};
   Voxelfeld voxelfeld;
   Werkstueck werkstueck{*this};
   Werkzeugraster werkzeugraster{*this};

@@ -1,7 +1,9 @@
 #include "Technologie.h"
 
+#include <cmath>
 #include <string>
 
+#include "Werkzeugtabelle.h"
 #include "controller/Steuerung.h"
 #include "controller/language/FehlerKatalog.h"
 
@@ -10,24 +12,18 @@ namespace tessaro {
 namespace {
 constexpr double Pi2Durch1000 = 0.002 * 3.14159265358979323846;
 constexpr double TausendDurch2Pi = 159.15494;
-constexpr int KeinWerkzeug = 255;
-
-bool LeereZelle(const std::string& s) {
-  return s.find_first_not_of(' ') == std::string::npos;
-}
 }  // namespace
 
 void Technologie::SimStart() {
   VorschubMin = -100000.0;
   VorschubUmdr = Schnittgeschwindigkeit = Drehzahl = -0.001;
   werkzeug.WkzZaehne = -1;
+  Spindel = 0;
+  Kuehlung = false;
 }
 
 void Technologie::Ausfuehren(const TMaschinenElement& e) {
   switch (e.Art) {
-    case 'T':
-      Werkzeugwechsel(e.Nummer);
-      break;
     case 'F':
       (G94Aktiv ? VorschubMin : VorschubUmdr) = e.Wert;
       VorschubRegel();
@@ -65,18 +61,38 @@ void Technologie::DrehzahlRegel() {
   VorschubRegel();
 }
 
-void Technologie::Werkzeugwechsel(int nummer) {
-  werkzeug.WkzNr = nummer;
-  const auto& tabelle = st_.einrichtung.Werkzeugtabelle;
-  if (nummer < 0 || nummer >= static_cast<int>(tabelle.size()) || LeereZelle(tabelle[nummer][0])) {
-    st_.meldungen.MeldeLaufFehler("T" + std::to_string(nummer) + ": " + Katalog(100));
-    return;
+void Technologie::MFunktion(int nummer) {
+  switch (nummer) {
+    case 3: case 4: Spindel = nummer; break;
+    case 5: Spindel = 0; break;
+    case 7: case 8: Kuehlung = true; break;
+    case 9: Kuehlung = false; break;
+    case 13: case 14: Spindel = nummer - 10; Kuehlung = true; break;
+    case 15: Spindel = 0; Kuehlung = false; break;
+    default: break;
   }
-  const Werkzeugzeile& z = tabelle[nummer];
-  werkzeug.WkzRadius = Zellwert(z[5]) / 2;
-  werkzeug.WkzZaehne = static_cast<int>(Zellwert(z[9]));
-  const int typ = static_cast<int>(Zellwert(z[1]));
-  werkzeug.WkzTypIndex = typ >= 1 ? typ - 1 : KeinWerkzeug;
+}
+
+bool Technologie::Vorschubpruefung() {
+  Meldungen& m = st_.meldungen;
+  if (VorschubMin < 0.0001) m.MeldeLaufFehler(Katalog(103));
+  if (std::fabs(Drehzahl) < 0.001) m.MeldeLaufFehler(Katalog(105));
+  if (Spindel == 0) m.MeldeLaufFehler(Katalog(104));
+  return !m.LaufFehlerGesetzt();
+}
+
+bool Technologie::Werkzeugwechsel(int nummer) {
+  werkzeug.WkzNr = nummer;
+  const Werkzeugdaten w = LiesWerkzeug(st_.einrichtung, nummer);
+  if (!w.vorhanden) {
+    st_.meldungen.MeldeLaufFehler("T" + std::to_string(nummer) + ": " + Katalog(100));
+    return false;
+  }
+  werkzeug.WkzRadius = w.Durchmesser / 2;
+  werkzeug.WkzZaehne = w.Zaehne;
+  werkzeug.WkzTypIndex = w.WkzTypIndex;
+  DrehzahlRegel();
+  return true;
 }
 
 }  // namespace tessaro

@@ -1,6 +1,6 @@
 #pragma once
-// The current tool and the technology values as the simulation keeps them
-// while it executes elements; later blocks and stages read them.
+// The current tool, spindle, coolant and the technology values as the
+// simulation keeps them while it executes elements; later blocks and stages read them.
 
 #include "controller/geometry/Bahnelement.h"
 
@@ -20,8 +20,13 @@ class Technologie {
   explicit Technologie(Steuerung& st) : st_(st) {}
 
   void SimStart();  // the values a simulation starts from
-  // Tool change, F, S, G94..G97 of an element being executed.
+  // F, S, G94..G97 of an element being executed.
   void Ausfuehren(const TMaschinenElement& e);
+  // The data of tool T from the tool table; false (message 100) for an empty row.
+  bool Werkzeugwechsel(int nummer);
+  void MFunktion(int nummer);  // spindle and coolant
+  // Before every feed motion: messages 103, 105, 104; true when all is set.
+  bool Vorschubpruefung();
 
   AktWerkzeug werkzeug;
   double Drehzahl = -0.001;                // n, 1/min
@@ -30,9 +35,10 @@ class Technologie {
   double VorschubUmdr = -0.001;            // f, mm
   bool G94Aktiv = true;
   bool G97Aktiv = true;
+  int Spindel = 0;  // 3 clockwise, 4 counter-clockwise, 0 stopped
+  bool Kuehlung = false;
 
  private:
-  void Werkzeugwechsel(int nummer);
   void VorschubRegel();
   void DrehzahlRegel();
 
