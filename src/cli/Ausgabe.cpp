@@ -1,5 +1,7 @@
 #include "Ausgabe.h"
 
+#include <charconv>
+#include <cmath>
 #include <cstdio>
 
 namespace tessaro {
@@ -36,6 +38,13 @@ std::size_t Utf8Laenge(const std::string& s, std::size_t i) {
 }
 
 }  // namespace
+
+std::string JsonZahl(double v) {
+  if (!std::isfinite(v)) return "null";
+  char puffer[32];
+  const auto r = std::to_chars(puffer, puffer + sizeof puffer, v);
+  return std::string(puffer, r.ptr);
+}
 
 std::string JsonText(const std::string& s) {
   std::string o = "\"";

@@ -1,5 +1,5 @@
-// tessaro5-cli: checks NC programs and lists their path elements without a
-// window, for teachers' scripts.
+// tessaro5-cli: checks, lists and simulates NC programs without a window,
+// for teachers' scripts.
 
 #include <charconv>
 #include <cstdint>
@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "Programmquelle.h"
 #include "controller/Steuerung.h"
 #include "controller/UIMeldung.h"
+#include "controller/simulation/Fenstergroessen.h"
 
 namespace tessaro {
 namespace {
@@ -27,13 +29,20 @@ constexpr int MaxProgramme = 10;
 const char* const Gebrauch =
     "Aufruf: tessaro5-cli check    [--json] [--no-strict] MAIN.NC5 [SUB.NC6 ...]\n"
     "        tessaro5-cli elements [--json] [--no-strict] [--max-blocks N] MAIN.NC5 [SUB.NC6 "
-    "...]\n";
+    "...]\n"
+    "        tessaro5-cli simulate [--json] [--no-strict] [--max-blocks N] "
+    "[--size tiny|medium|large|xxl]\n"
+    "                              [--view oblique|below|top|front|side] [--section N] "
+    "[--png FILE]\n"
+    "                              MAIN.NC5 [SUB.NC6 ...]\n";
 
 struct Optionen {
   std::string befehl;
   bool json = false;
   bool nichtStreng = false;
   std::int64_t satzGrenze = StandardSatzGrenze;
+  Fenstergroesse groesse = Fenstergroesse::Gross;
+  bool bildGewuenscht = false;  // --png, --view or --section
   std::vector<std::string> dateien;
 };
 
@@ -48,7 +57,7 @@ bool OptionenLesen(int argc, char** argv, Optionen& o, std::string& fehler) {
     return false;
   }
   o.befehl = argv[1];
-  if (o.befehl != "check" && o.befehl != "elements") {
+  if (o.befehl != "check" && o.befehl != "elements" && o.befehl != "simulate") {
     fehler = "Unbekannter Befehl: " + o.befehl;
     return false;
   }
@@ -58,9 +67,16 @@ bool OptionenLesen(int argc, char** argv, Optionen& o, std::string& fehler) {
       o.json = true;
     else if (a == "--no-strict")
       o.nichtStreng = true;
-    else if (a == "--max-blocks" && o.befehl == "elements") {
+    else if (a == "--max-blocks" && o.befehl != "check") {
       if (i + 1 >= argc || !SatzGrenzeLesen(argv[++i], o.satzGrenze))
         return fehler = "--max-blocks braucht eine positive ganze Zahl.", false;
+    } else if (a == "--size" && o.befehl == "simulate") {
+      if (i + 1 >= argc || !GroesseAusName(argv[++i], o.groesse))
+        return fehler = "--size braucht tiny, medium, large oder xxl.", false;
+    } else if ((a == "--view" || a == "--section" || a == "--png") && o.befehl == "simulate") {
+      if (i + 1 >= argc) return fehler = a + " braucht einen Wert.", false;
+      ++i;
+      o.bildGewuenscht = true;
     } else if (a.size() > 1 && a[0] == '-' && a != "-")
       return fehler = "Unbekannte Option: " + a, false;
     else
@@ -77,6 +93,8 @@ struct Ergebnis {
   std::string art;  // ok, warning, error
   std::string meldung;
   const Bericht* ort = nullptr;
+  std::optional<double> zeit;  // machining time in minutes (simulate)
+  std::string zeittext;        // as the time display shows it
 };
 
 void Ausgeben(const Optionen& o, const Programmquelle& q, const Ergebnis& e) {
@@ -89,16 +107,17 @@ void Ausgeben(const Optionen& o, const Programmquelle& q, const Ergebnis& e) {
     if (mitOrt)
       std::cout << ", \"file\": " << JsonText(datei) << ", \"line\": " << e.ort->zeile + 1
                 << ", \"source\": " << JsonText(e.ort->zeilentext);
+    if (e.zeit) std::cout << ", \"machining_time_min\": " << JsonZahl(*e.zeit);
     std::cout << "}\n";
     return;
   }
-  if (!mitOrt) {
+  if (!mitOrt)
     std::cout << Zeilenumbrueche(e.meldung) << "\n";
-    return;
-  }
-  std::cout << datei << ":" << e.ort->zeile + 1 << ": " << (e.art == "warning" ? "Hinweis: " : "")
-            << Zeilenumbrueche(e.meldung) << "\n"
-            << e.ort->zeilentext << "\n";
+  else
+    std::cout << datei << ":" << e.ort->zeile + 1 << ": " << (e.art == "warning" ? "Hinweis: " : "")
+              << Zeilenumbrueche(e.meldung) << "\n"
+              << e.ort->zeilentext << "\n";
+  if (e.zeit) std::cout << "Bearbeitungszeit: " << e.zeittext << "\n";
 }
 
 // Lists every element reaching the simulation queue, as it reaches it.
@@ -129,24 +148,37 @@ int Laufen(const Optionen& o) {
   auto st = std::make_unique<Steuerung>(*quelle);
   st->StrengPALAus = o.nichtStreng;
   const bool pruefen = o.befehl == "check";
-  bool gelaufen = true;
-  if (pruefen)
+  const bool simulieren = o.befehl == "simulate";
+  bool gelaufen = true, ohneRohteil = false;
+  if (pruefen) {
     st->pruefung.SpeedBtn_SyntaxPrClick();
-  else
+  } else if (simulieren) {
+    st->werkstueck.SetzeFenster(LayoutFuer(o.groesse));
+    gelaufen = Simulieren(*st, o.satzGrenze, ohneRohteil);
+  } else {
     gelaufen = ElementeZeigen(o, *st, *quelle);
+  }
 
   Ergebnis e;
   if (quelle->fehler) {
-    e = {"error", quelle->fehler->meldung, &*quelle->fehler};
+    e = {"error", quelle->fehler->meldung, &*quelle->fehler, {}, {}};
   } else if (quelle->hinweis) {
-    e = {"warning", quelle->hinweis->meldung, &*quelle->hinweis};
+    e = {"warning", quelle->hinweis->meldung, &*quelle->hinweis, {}, {}};
   } else if (pruefen && quelle->ergebnis) {
-    e = {"ok", "Keine Syntaxfehler festgestellt!", nullptr};
+    e = {"ok", "Keine Syntaxfehler festgestellt!", nullptr, {}, {}};
   } else if (!pruefen && gelaufen) {
-    e = {"ok", "f e r t i g   !!", nullptr};
+    e = {"ok", "f e r t i g   !!", nullptr, {}, {}};
+  } else if (ohneRohteil) {
+    e = {"error", quelle->nachrichten.empty() ? "Kein Rohteil." : quelle->nachrichten.back(),
+         nullptr, {}, {}};
   } else {
     std::cerr << (pruefen ? "Prüfung" : "Lauf") << " wurde nicht gestartet.\n";
     return InternerFehler;
+  }
+  if (simulieren) {
+    e.zeit = st->abtrag.Bearbeitungszeit;
+    st->status.ZeigeZeit();
+    e.zeittext = st->status.daten.ZeitMin + " " + st->status.daten.ZeitS;
   }
   Ausgeben(o, *quelle, e);
   return e.art == "error" ? ProgrammFehler : Ok;
@@ -157,6 +189,10 @@ int Ausfuehren(int argc, char** argv) {
   std::string fehler;
   if (!OptionenLesen(argc, argv, o, fehler)) {
     std::cerr << fehler << "\n" << Gebrauch;
+    return Bedienfehler;
+  }
+  if (o.bildGewuenscht) {
+    std::cerr << "--png, --view und --section: noch nicht verfügbar (not available yet).\n";
     return Bedienfehler;
   }
   return Laufen(o);
