@@ -73,6 +73,16 @@ struct Kartensatz {
   std::array<Tiefenkarte, 7> karten;  // map 0 is used in the cutting set only
 };
 
+// A surface point of the revolved tool in the current orientation, ready to
+// be written into the maps once their boxes are known.
+struct Rasterpunkt {
+  std::int16_t x, y, z;          // rounded position
+  std::int16_t spalte, zeile;    // cell of the oblique map 0
+  std::uint8_t farbe[3];         // colour in maps 1..6
+  std::uint8_t bildfarbe[3];     // colour in map 0
+  bool schneide;                 // cutting part, else shaft
+};
+
 constexpr int RingpunkteMax = 8000;
 constexpr int RandpunkteMax = 50000;
 
@@ -96,7 +106,17 @@ class Werkzeugraster {
   std::array<std::uint8_t, 3> BasisSchnittfarbe{141, 131, 241};
 
  private:
+  friend class Werkzeugbau;
+  void KartenAnlegen();
+  void Eintragen(const Rasterpunkt& p);
+
   Steuerung& st_;
+  std::vector<Rasterpunkt> punkte_;  // kept between builds for its capacity
+  KartenRahmen rahmenSchneide_, rahmenSchaft_, rahmenBild_;
 };
+
+// Fills gaps of a cutting map within its box and, when asked, lists the
+// points just outside its silhouette (map k = 0..6).
+void Nachbearbeiten(Tiefenkarte& karte, int k, bool raender);
 
 }  // namespace tessaro
