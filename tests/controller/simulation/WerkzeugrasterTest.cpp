@@ -218,8 +218,8 @@ TEST(Werkzeugraster, Ersatzwerkzeuge) {
 }
 
 TEST(Werkzeugraster, RinglisteVoll) {
-  // A 400 mm drill at 3 voxels per mm: two rings of 600 voxels need more than 8000 points.
-  Werkzeugfall f("2", "400", "0", "0.1");
+  // A 400 mm disc cutter at 3 voxels per mm: two rings of 600 voxels need more than 8000 points.
+  Werkzeugfall f("9", "400", "0", "0.1");
   EXPECT_FALSE(f.Bauen());
   EXPECT_EQ(f.st.meldungen.LaufFehler().text, Katalog(3));
   EXPECT_EQ(f.st.werkzeugraster.Ringpunkte[0].size(), static_cast<std::size_t>(RingpunkteMax));
