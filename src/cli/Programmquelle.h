@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "controller/Bedienung.h"
+#include "controller/simulation/Statusanzeige.h"
 
 namespace tessaro {
 
@@ -34,6 +35,13 @@ class Programmquelle : public Bedienung {
   std::vector<std::string> nachrichten;
   std::vector<FrageArt> fragen;
 
+  // Nobody watches a headless run; a test may play the person at the window,
+  // pressing buttons whenever the run processes events.
+  bool sichtbar = false;
+  std::function<void()> beiEreignissen;
+  int bilder = 0;  // redraws asked for
+  Simulationsstatus status;
+
   int ProgrammAnzahl() const override { return static_cast<int>(programme.size()); }
   int ZeilenAnzahl(int p) const override;
   std::string Zeile(int p, int z) const override;
@@ -53,13 +61,15 @@ class Programmquelle : public Bedienung {
   void Warnpanel(const Bericht& b) override { hinweis = b; }
   void Piep() override {}
   void Klang(const std::string&) override {}
-  void EreignisseVerarbeiten() override {}
+  void EreignisseVerarbeiten() override {
+    if (beiEreignissen) beiEreignissen();
+  }
   void FehlerZeileZeigen(int, int) override {}
   void ParameterGeaendert(int, double) override {}
   void SimulationsfensterVerbergen() override {}
-  bool SimSichtbar() const override { return false; }
-  void SimNeuzeichnen(bool) override {}
-  void SimAnzeige(const Simulationsstatus&) override {}
+  bool SimSichtbar() const override { return sichtbar; }
+  void SimNeuzeichnen(bool) override { ++bilder; }
+  void SimAnzeige(const Simulationsstatus& s) override { status = s; }
 
  private:
   bool Gueltig(int p) const { return p >= 0 && p < ProgrammAnzahl(); }

@@ -14,6 +14,13 @@ class Tiefenkarte;
 
 using Voxelpunkt = std::array<int, 3>;
 
+// Chords of an arc of radius rho (mm) with the sweep delta (radians) and the
+// Z change dz (mm), at ppm voxels per millimetre.
+int Sehnenzahl(double rho, double delta, double dz, double ppm);
+// Interpolation steps of a swivel with the angle changes summe (sum of the
+// three) and groesste (the largest), in degrees; 0 for one straight move.
+int Schwenkschritte(double summe, double groesste, bool eilgang);
+
 class Abtrag {
  public:
   explicit Abtrag(Steuerung& st) : st_(st) {}

@@ -1,5 +1,6 @@
 // Arcs as chains of short straight moves, computed in workpiece coordinates.
 
+#include <algorithm>
 #include <cmath>
 
 #include "Abtrag.h"
@@ -20,6 +21,12 @@ double Richtung(double dx, double dy) {
 }
 }  // namespace
 
+int Sehnenzahl(double rho, double delta, double dz, double ppm) {
+  double l = std::fabs(rho * delta * ppm) / 8;
+  if (l < ppm * dz / 8) l = dz;
+  return static_cast<int>(std::clamp(std::nearbyint(1.1 * l), 0.0, SehnenGrenze));
+}
+
 void Abtrag::Bogen(const TMaschinenElement& e) {
   Eilgang = false;
   KeinAbtrag = false;
@@ -37,10 +44,7 @@ void Abtrag::Bogen(const TMaschinenElement& e) {
   if (e.Nummer == 2 && a0 < a1) a0 += 2 * Pi;
   const double delta = a1 - a0;
   const double z0 = WkstStart[2], dz = z - z0;
-  double l = std::fabs(rho * delta * ppm) / 8;
-  if (l < ppm * dz / 8) l = dz;
-  const double n = std::min(std::nearbyint(1.1 * l), SehnenGrenze);
-  if (n <= 0) return;
+  const int n = Sehnenzahl(rho, delta, dz, ppm);
   for (int k = 1; k <= n && !st_.meldungen.LaufFehlerGesetzt(); ++k) {
     const double w = a0 + k * delta / n;
     ZielVoxel = VoxelAus(Maschinenpunkt({i + rho * std::cos(w), j + rho * std::sin(w), z0 + k * dz / n}));

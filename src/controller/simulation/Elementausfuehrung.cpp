@@ -32,9 +32,10 @@ bool Simulationslauf::ElementAusfuehren() {
 }
 
 void Simulationslauf::Ausfuehren(const TMaschinenElement& e) {
-  st_.meldungen.SetzeLaufOrt(e.Programm, e.Zeile);
   if (beiElement) beiElement(e);
+  // A stop ended by the person belongs to the line shown while waiting.
   ZeileAnzeigen(e);
+  st_.meldungen.SetzeLaufOrt(e.Programm, e.Zeile);
   Statusanzeige& s = st_.status;
   if (e.Art == 'G' && e.Nummer < 4)
     s.ZeigeZiel(e);

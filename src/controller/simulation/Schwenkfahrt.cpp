@@ -16,6 +16,12 @@ constexpr double Restwinkel = 0.5;
 int Gerundet(double v) { return static_cast<int>(std::nearbyint(v)); }
 }  // namespace
 
+int Schwenkschritte(double summe, double groesste, bool eilgang) {
+  const double schritt = eilgang ? 16.0 : 4.0;
+  if (summe < schritt) return 0;
+  return std::min(static_cast<int>(groesste / schritt) + 2, SchritteMax);
+}
+
 void Abtrag::FahreSchwenk(const TMaschinenElement& e) {
   const bool h1 = e.HModus == 1;
   const Voxelpunkt ziel = ZielVoxel;
@@ -37,7 +43,7 @@ void Abtrag::FahreSchwenk(const TMaschinenElement& e) {
     summe += std::fabs(delta[i]);
     groesste = std::max(groesste, std::fabs(delta[i]));
   }
-  const double schritt = Eilgang ? 16.0 : 4.0;
+  const int k = Schwenkschritte(summe, groesste, Eilgang);
   Tempo& tempo = st_.tempo;
   auto setzeZiel = [&] {
     SchwenkA = nach[0];
@@ -45,13 +51,12 @@ void Abtrag::FahreSchwenk(const TMaschinenElement& e) {
     SchwenkC = nach[2];
   };
 
-  if (summe < schritt || e.Nummer < 0) {
+  if (k == 0 || e.Nummer < 0) {
     tempo.Bildzaehler += 30 * Gerundet(summe);
     FahreGerade();
     setzeZiel();
     StempleWerkzeug();
   } else {
-    const int k = std::min(static_cast<int>(groesste / schritt) + 2, SchritteMax);
     WkzPos = StartVoxel;
     Orientierungen& q = st_.orientierungen;
     q.QuatStart.FromEuler(von[0], von[1], von[2]);
