@@ -24,6 +24,13 @@ constexpr double KleinsterRadius = 0.8;  // voxels
 constexpr double ErsatzRadius = 40.0;    // mm, with the drill
 
 int Runde(double v) { return static_cast<int>(std::nearbyint(v)); }
+
+// Round half to even without a library call; exact for |v| < 2^51, and any
+// larger value (or NaN) stays out of the rasters' reach.
+double RundeKlein(double v) {
+  constexpr double Magie = 6755399441055744.0;  // 1.5 * 2^52
+  return std::fabs(v) < 2251799813685248.0 ? (v + Magie) - Magie : v;
+}
 std::uint8_t Byte(int v) { return static_cast<std::uint8_t>(v & 0xFF); }
 
 struct Vektor {
@@ -86,15 +93,27 @@ class Werkzeugbau {
   Werkzeugbau(Werkzeugraster& wr, Steuerung& st, const Drehung& r) : wr_(wr), st_(st), r_(r) {}
 
   // Revolves the profile point (x, y) with normal (nr, nz) and keeps the
-  // rotated points for the maps.
+  // rotated points for the maps. The four quadrants differ only in the signs
+  // of the first two coordinates, so the rotation's column products are
+  // formed once per angle; a sign flip is exact, the sums are unchanged.
   void Drehen(double x, double y, double nr, double nz) {
     if (!(std::hypot(x, y) < Unerreichbar)) return ZuGross();
     const int q = Drehschritte(x);
     const double schritt = Pi / 2 / q;
+    const auto& m = r_.m;
+    const Vektor hoehe{m[0][2] * y, m[1][2] * y, m[2][2] * y};
+    const Vektor normalHoehe{m[0][2] * nz, m[1][2] * nz, m[2][2] * nz};
     for (int j = 0; j <= q + 1; ++j) {
       const double c = std::cos(j * schritt), s = std::sin(j * schritt);
-      const Vektor p{x * c, x * s, y}, n{nr * c, nr * s, nz};
-      for (const auto& [vx, vy] : Vorzeichen) Plotten({vx * p.x, vy * p.y, p.z}, {vx * n.x, vy * n.y, n.z});
+      const double px = x * c, py = x * s, nx = nr * c, ny = nr * s;
+      const Vektor sx{m[0][0] * px, m[1][0] * px, m[2][0] * px}, sy{m[0][1] * py, m[1][1] * py, m[2][1] * py};
+      const Vektor tx{m[0][0] * nx, m[1][0] * nx, m[2][0] * nx}, ty{m[0][1] * ny, m[1][1] * ny, m[2][1] * ny};
+      for (int i = 0; i < 4; ++i) {
+        const auto [vx, vy] = Vorzeichen[i];
+        Plotten(i, {vx * sx.x + vy * sy.x + hoehe.x, vx * sx.y + vy * sy.y + hoehe.y, vx * sx.z + vy * sy.z + hoehe.z},
+                {vx * tx.x + vy * ty.x + normalHoehe.x, vx * tx.y + vy * ty.y + normalHoehe.y,
+                 vx * tx.z + vy * ty.z + normalHoehe.z});
+      }
     }
   }
 
@@ -108,18 +127,27 @@ class Werkzeugbau {
     }
   }
 
-  void Plotten(const Vektor& p, const Vektor& n) {
-    const Vektor q = r_.Mal(p), nn = r_.Mal(n);
-    const double gx = std::nearbyint(q.x), gy = std::nearbyint(q.y), gz = std::nearbyint(q.z);
+  // A rotated surface point q with rotated normal nn of quadrant i into the
+  // point list. A point that falls on the same cells as the previous one of
+  // its quadrant is left out: at equal depth it could never be written.
+  void Plotten(int i, const Vektor& q, const Vektor& nn) {
+    const double gx = RundeKlein(q.x), gy = RundeKlein(q.y), gz = RundeKlein(q.z);
     if (!(std::fabs(gx) < Reichweite && std::fabs(gy) < Reichweite && std::fabs(gz) < Reichweite))
       return ZuGross();
-    const int c[3] = {Runde(120 * nn.x) + 21, Runde(120 * nn.y) + 21, Runde(120 * nn.z) + 21};
+    const Schluessel schluessel{static_cast<std::int16_t>(gx), static_cast<std::int16_t>(gy),
+                                static_cast<std::int16_t>(gz),
+                                static_cast<std::int16_t>(RundeKlein(q.y / 2 + q.x)),
+                                static_cast<std::int16_t>(RundeKlein(q.y / 2 + q.z)), schneide_};
+    if (schluessel == letzte_[i]) return;
+    letzte_[i] = schluessel;
+    const int c[3] = {static_cast<int>(RundeKlein(120 * nn.x)) + 21, static_cast<int>(RundeKlein(120 * nn.y)) + 21,
+                      static_cast<int>(RundeKlein(120 * nn.z)) + 21};
     Rasterpunkt rp;
-    rp.x = static_cast<std::int16_t>(gx);
-    rp.y = static_cast<std::int16_t>(gy);
-    rp.z = static_cast<std::int16_t>(gz);
-    rp.spalte = static_cast<std::int16_t>(Runde(q.y / 2 + q.x));
-    rp.zeile = static_cast<std::int16_t>(Runde(q.y / 2 + q.z));
+    rp.x = schluessel.x;
+    rp.y = schluessel.y;
+    rp.z = schluessel.z;
+    rp.spalte = schluessel.spalte;
+    rp.zeile = schluessel.zeile;
     Kartenfarbe(c, rp.farbe);
     const double c0 = c[0] / 2.0, c1 = c[1] / 2.0, c2 = c[2] / 2.0;
     if (schneide_) {
@@ -188,10 +216,19 @@ class Werkzeugbau {
   // Signs of the first two coordinates for the four quadrants.
   static constexpr std::pair<double, double> Vorzeichen[4] = {{1, 1}, {-1, 1}, {-1, -1}, {1, -1}};
 
+  struct Schluessel {
+    std::int16_t x = 0, y = 0, z = 0, spalte = 0, zeile = 0;
+    bool schneide = false;
+    bool gueltig = true;
+    bool operator==(const Schluessel&) const = default;
+  };
+
   Werkzeugraster& wr_;
   Steuerung& st_;
   const Drehung& r_;
   bool schneide_ = true;
+  std::array<Schluessel, 4> letzte_{Schluessel{.gueltig = false}, Schluessel{.gueltig = false},
+                                    Schluessel{.gueltig = false}, Schluessel{.gueltig = false}};
   bool ringVoll_ = false;
 };
 
