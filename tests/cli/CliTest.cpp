@@ -42,7 +42,7 @@ const fs::path Quellen = TESSARO_QUELLEN;
 // output in "erwartet" and the exit code in "exit".
 TEST(CliTest, GoldenCasesGiveTheirOutputAndExitCode) {
   int faelle = 0;
-  for (const char* befehl : {"check", "elements"}) {
+  for (const char* befehl : {"check", "elements", "simulate"}) {
     for (const auto& eintrag : fs::directory_iterator(Quellen / "tests/cases" / befehl)) {
       const fs::path ordner = eintrag.path();
       const Ausgabe a = Aufrufen(ordner, std::string(befehl) + " " + Lesen(ordner / "aufruf"));
@@ -68,6 +68,9 @@ TEST(CliTest, UsageErrorsExitWithTwo) {
   EXPECT_EQ(Aufrufen(Quellen, "pruefe examples/KONTUR.NC5").exitcode, 2);
   EXPECT_EQ(Aufrufen(Quellen, "check --schnell examples/KONTUR.NC5").exitcode, 2);
   EXPECT_EQ(Aufrufen(Quellen, "check examples").exitcode, 2);
+  EXPECT_EQ(Aufrufen(Quellen, "simulate --size riesig examples/KONTUR.NC5").exitcode, 2);
+  EXPECT_EQ(Aufrufen(Quellen, "simulate --view top examples/KONTUR.NC5").exitcode, 2);
+  EXPECT_EQ(Aufrufen(Quellen, "simulate --section 3 examples/KONTUR.NC5").exitcode, 2);
 }
 
 TEST(CliTest, InvalidBytesStillGiveValidJson) {
