@@ -201,7 +201,7 @@ TEST(Werkzeugraster, Ersatzwerkzeuge) {
       {"DurchmesserText", "3", "abc", "2.5", true, "", zuKlein, 1, 40},
       {"DurchmesserNaN", "3", "nan", "2.5", true, "", zuKlein, 1, 40},
       {"DurchmesserUnendlich", "3", "1e999", "2.5", true, "", zuKlein, 1, 40},
-      {"ZuGross", "3", "10000", "2.5", false, Katalog(0) + "\r" + Katalog(3), "", 2, 1000},
+      {"ZuGross", "4", "10000", "2.5", false, Katalog(0) + "\r" + Katalog(3), "", 3, 1000},
       {"SchneideZuLang", "3", "10", "1e300", false, Katalog(0), "", 2, 1},
       {"SchneideNaN", "3", "10", "nan", true, "", "", 2, 5},
       {"Winzig", "2", "0.6", "4", true, "", "", 1, 0.3},
