@@ -11,7 +11,7 @@ namespace {
 
 using namespace tessaro;
 
-// The default 120 x 100 x 80 block at window size `groesse`.
+// The blank of the setup (by default the 120 x 100 x 80 block) at window size `groesse`.
 void Werkstueck(Steuerung& st, Fenstergroesse groesse) {
   st.werkstueck.SetzeFenster(LayoutFuer(groesse));
   st.werkstueck.BaueWerkstueck();
@@ -33,13 +33,24 @@ void WerkzeugNeuOrientiert(benchmark::State& state) {
 }
 BENCHMARK(WerkzeugNeuOrientiert)->Arg(0)->Arg(2)->Arg(3)->Unit(benchmark::kMicrosecond);
 
+// Block, and a tube along Z of 100 mm with a 60 mm bore, 80 mm high.
 void RohteilBauen(benchmark::State& state) {
   Programmquelle quelle;
   Steuerung st(quelle);
+  if (state.range(1) == 1) {
+    auto& r = st.einrichtung.rohteil;
+    r.RohForm = 1;
+    r.Mass1 = "100";
+    r.Mass2 = "60";
+    r.Mass3 = "80";
+  }
   for (auto _ : state) Werkstueck(st, static_cast<Fenstergroesse>(state.range(0)));
   state.counters["MB"] = static_cast<double>(st.voxelfeld.GroesseInBytes()) / 1e6;
 }
-BENCHMARK(RohteilBauen)->Arg(0)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(RohteilBauen)
+    ->ArgsProduct({{0, 2, 3}, {0, 1}})
+    ->ArgNames({"Groesse", "Rohr"})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

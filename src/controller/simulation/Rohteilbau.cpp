@@ -74,9 +74,7 @@ void Rohteilbau::Setze(std::uint8_t* v, Farbe f) {
 }
 
 void Rohteilbau::LeereQ(int l, int p, int qVon, int qBis) {
-  qVon = std::max(qVon, 0);
-  qBis = std::min(qBis, extQ_);
-  for (int q = qVon; q <= qBis; ++q) std::memset(V(l, p, q), 0, 3);
+  for (int q = std::max(qVon, 0); q <= std::min(qBis, extQ_); ++q) std::memset(V(l, p, q), 0, 3);
 }
 
 void Rohteilbau::Quader() {
@@ -113,9 +111,52 @@ void Rohteilbau::Rohr() {
   UngeradeEbene();
 }
 
-// The circle of the given radius in the layers lVon..lBis, shaded with the
-// tint, and everything beyond it along q cleared.
-void Rohteilbau::MantelBogen(int radius, int toenung, int lVon, int lBis) {
+void Querschnitt::Anfangen(int extP, int extQ) {
+  extP_ = extP, extQ_ = extQ;
+  art_.assign(static_cast<std::size_t>(extP + 1) * static_cast<std::size_t>(extQ + 1), Unberuehrt);
+  farbe_.resize(art_.size());
+}
+
+void Querschnitt::Faerben(int p, int q, Farbe f) {
+  art_[Stelle(p, q)] = Gefaerbt;
+  farbe_[Stelle(p, q)] = f;
+}
+
+void Querschnitt::LeereQ(int p, int qVon, int qBis) {
+  qVon = std::max(qVon, 0);
+  qBis = std::min(qBis, extQ_);
+  for (int q = qVon; q <= qBis; ++q) art_[Stelle(p, q)] = Geleert;
+}
+
+// Every layer of a tube sees the same sequence of operations on its cross-
+// section, so the sequence is worked off once and its outcome written into
+// the layers, in the order of the voxel memory.
+void Rohteilbau::Anwenden(const Querschnitt& s, int lVon, int lBis) {
+  const Farbe leer{};
+  auto tun = [&](int l, int p, int q) {
+    const std::size_t i = s.Stelle(p, q);
+    if (s.art_[i] != Querschnitt::Unberuehrt)
+      Setze(V(l, p, q), s.art_[i] == Querschnitt::Geleert ? leer : s.farbe_[i]);
+  };
+  if (form_ == 1) {
+    for (int p = 0; p <= extP_; ++p)
+      for (int q = 0; q <= extQ_; ++q)
+        if (s.art_[s.Stelle(p, q)] != Querschnitt::Unberuehrt)
+          for (int l = lVon; l <= lBis; ++l) tun(l, p, q);
+  } else if (form_ == 2) {
+    for (int l = lVon; l <= lBis; ++l)
+      for (int q = 0; q <= extQ_; ++q)
+        for (int p = 0; p <= extP_; ++p) tun(l, p, q);
+  } else {
+    for (int p = 0; p <= extP_; ++p)
+      for (int l = lVon; l <= lBis; ++l)
+        for (int q = 0; q <= extQ_; ++q) tun(l, p, q);
+  }
+}
+
+// The circle of the given radius, shaded with the tint, and everything beyond
+// it along q cleared.
+void Rohteilbau::MantelBogen(Querschnitt& s, int radius, int toenung) {
   const double schritt = 1.0 / (c_ + 1);
   for (double th = 0; th < Viertelkreis; th += schritt) {
     const int dp = static_cast<int>(radius * std::cos(th));
@@ -128,39 +169,40 @@ void Rohteilbau::MantelBogen(int radius, int toenung, int lVon, int lBis) {
     }
     const int ps[4] = {c_ + dp, c_ - dp, c_ - dp, c_ + dp};
     const int qs[4] = {c_ + dq, c_ + dq, c_ - dq, c_ - dq};
-    int p[4], q[4];
-    Farbe farbe[4];
     for (int i = 0; i < 4; ++i) {
-      p[i] = std::clamp(ps[i], 1, std::max(extP_, 1));
-      q[i] = std::clamp(qs[i], 1, std::max(extQ_, 1));
-      farbe[i] = MantelFarbe(toenung, winkel[i]);
+      const int p = std::clamp(ps[i], 1, std::max(extP_, 1));
+      const int q = std::clamp(qs[i], 1, std::max(extQ_, 1));
+      s.Faerben(p, q, MantelFarbe(toenung, winkel[i]));
+      if (i < 2)
+        s.LeereQ(p, q + 1, extQ_);
+      else
+        s.LeereQ(p, 0, q - 1);
     }
-    for (int l = lVon; l <= lBis; ++l)
-      for (int i = 0; i < 4; ++i) {
-        Setze(V(l, p[i], q[i]), farbe[i]);
-        if (i < 2)
-          LeereQ(l, p[i], q[i] + 1, extQ_);
-        else
-          LeereQ(l, p[i], 0, q[i] - 1);
-      }
   }
 }
 
-void Rohteilbau::Mantel() { MantelBogen(c_, 0, 0, extL_); }
+void Rohteilbau::Mantel() {
+  Querschnitt s;
+  s.Anfangen(extP_, extQ_);
+  MantelBogen(s, c_, 0);
+  Anwenden(s, 0, extL_);
+}
 
 void Rohteilbau::MantelMitKontur() {
   KonturschichtBauen();
   const auto& k = ws_.kontur_;
   const int oben = static_cast<int>(k.size()) - 1;
+  Querschnitt s;
   for (int l = 1; l <= oben;) {
     int ende = l;
     while (ende < oben && k[ende + 1].durchmesser == k[l].durchmesser) ++ende;
     const int r = k[l].durchmesser / 2;
     const int toenung = k[(l + ende) / 2].toenung;
-    for (int lage = l; lage <= ende; ++lage)
-      for (int p = 0; p <= extP_; ++p)
-        if (p <= c_ - r || p >= c_ + r) LeereQ(lage, p, 0, extQ_);
-    MantelBogen(r, toenung, l, ende);
+    s.Anfangen(extP_, extQ_);
+    for (int p = 0; p <= extP_; ++p)
+      if (p <= c_ - r || p >= c_ + r) s.LeereQ(p, 0, extQ_);
+    MantelBogen(s, r, toenung);
+    Anwenden(s, l, ende);
     // Entry 0 of the layer table holds the top layer's number in its diameter.
     const int r0 = (l == 1 ? oben : k[l - 1].durchmesser) / 2;
     if (std::abs(r - r0) > 1) Schulter(l, r0, r, toenung);
@@ -234,28 +276,35 @@ void Rohteilbau::Bohrung() {
   }
   const std::int64_t e = form_ == 1 ? f_.MaxY : f_.MaxZ;
   const int h = static_cast<int>(e * innen / (2 * aussen));
-  const auto& k = ws_.kontur_;
-  const bool kontur = roh_.MitAussenkontur;
-  const Farbe leer{};
+  // The bore as points with the wall between them cleared, and as whole
+  // chords where the outer contour is no wider than the bore.
+  Querschnitt bohrung, sehnen;
+  bohrung.Anfangen(extP_, extQ_);
+  sehnen.Anfangen(extP_, extQ_);
   const double schritt = 1.0 / (h + 1);
   for (double th = 0; th < Viertelkreis; th += schritt) {
     const int dp = static_cast<int>(h * std::cos(th));
     const int dq = static_cast<int>(h * std::sin(th));
     const Farbe farbe = BohrungsFarbe(th);
-    const int qs[2] = {c_ + dq, c_ - dq};
-    for (int l = 1; l <= extL_; ++l) {
-      const int lageD = l < static_cast<int>(k.size()) ? k[l].durchmesser : 0;
-      for (int q : qs) {
-        if (q < 0 || q > extQ_) continue;
-        if (kontur && 2 * h >= lageD) {
-          for (int p = std::max(c_ - dp - 1, 1); p <= std::min(c_ + dp + 1, extP_); ++p) Setze(V(l, p, q), leer);
-          continue;
-        }
-        for (int p : {c_ + dp, c_ - dp})
-          if (p >= 0 && p <= extP_) Setze(V(l, p, q), farbe);
-        for (int p = std::max(c_ - dp + 1, 0); p < std::min(c_ + dp, extP_ + 1); ++p) Setze(V(l, p, q), leer);
-      }
+    for (int q : {c_ + dq, c_ - dq}) {
+      if (q < 0 || q > extQ_) continue;
+      for (int p = std::max(c_ - dp - 1, 1); p <= std::min(c_ + dp + 1, extP_); ++p) sehnen.LeereQ(p, q, q);
+      for (int p : {c_ + dp, c_ - dp})
+        if (p >= 0 && p <= extP_) bohrung.Faerben(p, q, farbe);
+      for (int p = std::max(c_ - dp + 1, 0); p < std::min(c_ + dp, extP_ + 1); ++p) bohrung.LeereQ(p, q, q);
     }
+  }
+  const auto& k = ws_.kontur_;
+  auto durchSehnen = [&](int l) {
+    const int lageD = l < static_cast<int>(k.size()) ? k[l].durchmesser : 0;
+    return roh_.MitAussenkontur && 2 * h >= lageD;
+  };
+  for (int l = 1; l <= extL_;) {
+    const bool art = durchSehnen(l);
+    int ende = l;
+    while (ende < extL_ && durchSehnen(ende + 1) == art) ++ende;
+    Anwenden(art ? sehnen : bohrung, l, ende);
+    l = ende + 1;
   }
 }
 

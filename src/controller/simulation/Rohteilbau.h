@@ -3,7 +3,9 @@
 // coloured faces, or a tube along Z, X or Y with shaded outer surface, optional
 // stepped or conical outer contour, bore and end faces.
 
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 namespace tessaro {
 
@@ -19,6 +21,25 @@ struct Farbe {
 Farbe MantelFarbe(int toenung, double winkel);
 Farbe BohrungsFarbe(double winkel);
 
+// The outcome of a sequence of operations on one cross-section of a tube:
+// per point (p, q) untouched, cleared or coloured.
+class Querschnitt {
+ public:
+  enum Art : std::uint8_t { Unberuehrt, Geleert, Gefaerbt };
+  void Anfangen(int extP, int extQ);
+  void Faerben(int p, int q, Farbe f);
+  void LeereQ(int p, int qVon, int qBis);  // limited to 0..extQ
+  std::size_t Stelle(int p, int q) const {
+    return static_cast<std::size_t>(p) * static_cast<std::size_t>(extQ_ + 1) + static_cast<std::size_t>(q);
+  }
+
+  std::vector<Art> art_;
+  std::vector<Farbe> farbe_;
+
+ private:
+  int extP_ = 0, extQ_ = 0;
+};
+
 class Rohteilbau {
  public:
   Rohteilbau(Steuerung& st, Werkstueck& ws);
@@ -31,7 +52,8 @@ class Rohteilbau {
   void Rohr();
   void Mantel();
   void MantelMitKontur();
-  void MantelBogen(int radius, int toenung, int lVon, int lBis);
+  void MantelBogen(Querschnitt& s, int radius, int toenung);
+  void Anwenden(const Querschnitt& s, int lVon, int lBis);
   void Schulter(int lage, int r0, int r, int toenung);
   void KonturschichtBauen();
   void Bohrung();
