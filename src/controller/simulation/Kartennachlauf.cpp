@@ -13,13 +13,23 @@ KartenZelle Mittel(const KartenZelle& u, const KartenZelle& v) {
           static_cast<std::uint8_t>((u.gruen + v.gruen) / 2), static_cast<std::uint8_t>((u.blau + v.blau) / 2),
           1};
 }
+// First and last index in von..bis at which `belegt` holds; false when none.
+template <class Belegt>
+bool Umgrenzung(int von, int bis, Belegt&& belegt, int& lo, int& hi) {
+  lo = von;
+  while (lo <= bis && !belegt(lo)) ++lo;
+  if (lo > bis) return false;
+  hi = bis;
+  while (!belegt(hi)) --hi;
+  return true;
+}
 }  // namespace
 
 void Nachbearbeiten(Tiefenkarte& karte, int k, bool raender) {
   const int a0 = karte.AMin(), a1 = karte.AMax(), b0 = karte.BMin(), b1 = karte.BMax();
   if (a0 > a1 || b0 > b1) return;
   // The workpiece axes of depth, a and b for maps 1..6.
-  const int t = (k - 1) % 3, ia = t == 0 ? 1 : 0, ib = t == 2 ? 1 : 2;
+  const int t = k > 0 ? (k - 1) % 3 : 2, ia = t == 0 ? 1 : 0, ib = t == 2 ? 1 : 2;
   auto rand = [&](int a, int b, const KartenZelle& nachbar) {
     if (!raender || static_cast<int>(karte.Randpunkte.size()) >= RandpunkteMax) return;
     int o[3];
@@ -27,12 +37,9 @@ void Nachbearbeiten(Tiefenkarte& karte, int k, bool raender) {
     karte.Randpunkte.push_back({static_cast<std::int16_t>(o[0]), static_cast<std::int16_t>(o[1]),
                                 static_cast<std::int16_t>(o[2]), nachbar.rot, nachbar.gruen, nachbar.blau});
   };
+  int lo = 0, hi = 0;
   for (int b = b0; b <= b1; ++b) {
-    int lo = a0;
-    while (lo <= a1 && !karte.Zelle(lo, b).belegt) ++lo;
-    if (lo > a1) continue;
-    int hi = a1;
-    while (!karte.Zelle(hi, b).belegt) --hi;
+    if (!Umgrenzung(a0, a1, [&](int a) { return karte.Zelle(a, b).belegt; }, lo, hi)) continue;
     rand(lo - 1, b, karte.Zelle(lo, b));
     rand(hi + 1, b, karte.Zelle(hi, b));
     for (int a = lo + 1; a < hi; ++a) {
@@ -44,11 +51,7 @@ void Nachbearbeiten(Tiefenkarte& karte, int k, bool raender) {
     }
   }
   for (int a = a0; a <= a1; ++a) {
-    int lo = b0;
-    while (lo <= b1 && !karte.Zelle(a, lo).belegt) ++lo;
-    if (lo > b1) continue;
-    int hi = b1;
-    while (!karte.Zelle(a, hi).belegt) --hi;
+    if (!Umgrenzung(b0, b1, [&](int b) { return karte.Zelle(a, b).belegt; }, lo, hi)) continue;
     rand(a, lo - 1, karte.Zelle(a, lo));
     rand(a, hi + 1, karte.Zelle(a, hi));
   }

@@ -92,31 +92,6 @@ class Werkzeugbau {
  public:
   Werkzeugbau(Werkzeugraster& wr, Steuerung& st, const Drehung& r) : wr_(wr), st_(st), r_(r) {}
 
-  // Revolves the profile point (x, y) with normal (nr, nz) and keeps the
-  // rotated points for the maps. The four quadrants differ only in the signs
-  // of the first two coordinates, so the rotation's column products are
-  // formed once per angle; a sign flip is exact, the sums are unchanged.
-  void Drehen(double x, double y, double nr, double nz) {
-    if (!(std::hypot(x, y) < Unerreichbar)) return ZuGross();
-    const int q = Drehschritte(x);
-    const double schritt = Pi / 2 / q;
-    const auto& m = r_.m;
-    const Vektor hoehe{m[0][2] * y, m[1][2] * y, m[2][2] * y};
-    const Vektor normalHoehe{m[0][2] * nz, m[1][2] * nz, m[2][2] * nz};
-    for (int j = 0; j <= q + 1; ++j) {
-      const double c = std::cos(j * schritt), s = std::sin(j * schritt);
-      const double px = x * c, py = x * s, nx = nr * c, ny = nr * s;
-      const Vektor sx{m[0][0] * px, m[1][0] * px, m[2][0] * px}, sy{m[0][1] * py, m[1][1] * py, m[2][1] * py};
-      const Vektor tx{m[0][0] * nx, m[1][0] * nx, m[2][0] * nx}, ty{m[0][1] * ny, m[1][1] * ny, m[2][1] * ny};
-      for (int i = 0; i < 4; ++i) {
-        const auto [vx, vy] = Vorzeichen[i];
-        Plotten(i, {vx * sx.x + vy * sy.x + hoehe.x, vx * sx.y + vy * sy.y + hoehe.y, vx * sx.z + vy * sy.z + hoehe.z},
-                {vx * tx.x + vy * ty.x + normalHoehe.x, vx * tx.y + vy * ty.y + normalHoehe.y,
-                 vx * tx.z + vy * ty.z + normalHoehe.z});
-      }
-    }
-  }
-
   // Revolves every point of the outline in order; a run error (the tool too
   // large) ends the run, so the rest of the surface is not needed.
   void Flaeche(const Umriss& u) {
@@ -125,44 +100,6 @@ class Werkzeugbau {
       schneide_ = p.schneide;
       Drehen(p.x, p.y, p.nr, p.nz);
     }
-  }
-
-  // A rotated surface point q with rotated normal nn of quadrant i into the
-  // point list. A point that falls on the same cells as the previous one of
-  // its quadrant is left out: at equal depth it could never be written.
-  void Plotten(int i, const Vektor& q, const Vektor& nn) {
-    const double gx = RundeKlein(q.x), gy = RundeKlein(q.y), gz = RundeKlein(q.z);
-    if (!(std::fabs(gx) < Reichweite && std::fabs(gy) < Reichweite && std::fabs(gz) < Reichweite))
-      return ZuGross();
-    const Schluessel schluessel{static_cast<std::int16_t>(gx), static_cast<std::int16_t>(gy),
-                                static_cast<std::int16_t>(gz),
-                                static_cast<std::int16_t>(RundeKlein(q.y / 2 + q.x)),
-                                static_cast<std::int16_t>(RundeKlein(q.y / 2 + q.z)), schneide_};
-    if (schluessel == letzte_[i]) return;
-    letzte_[i] = schluessel;
-    const int c[3] = {static_cast<int>(RundeKlein(120 * nn.x)) + 21, static_cast<int>(RundeKlein(120 * nn.y)) + 21,
-                      static_cast<int>(RundeKlein(120 * nn.z)) + 21};
-    Rasterpunkt rp;
-    rp.x = schluessel.x;
-    rp.y = schluessel.y;
-    rp.z = schluessel.z;
-    rp.spalte = schluessel.spalte;
-    rp.zeile = schluessel.zeile;
-    Kartenfarbe(c, rp.farbe);
-    const double c0 = c[0] / 2.0, c1 = c[1] / 2.0, c2 = c[2] / 2.0;
-    if (schneide_) {
-      rp.bildfarbe[0] = Byte(Runde(c0 + 180));
-      rp.bildfarbe[1] = Byte(Runde(c1 + 185));
-      rp.bildfarbe[2] = Byte(Runde(110 - c2));
-    } else {
-      rp.bildfarbe[0] = Byte(Runde(c0 + 110));
-      rp.bildfarbe[1] = Byte(Runde(c1 + 180));
-      rp.bildfarbe[2] = Byte(Runde(180 - c2));
-    }
-    rp.schneide = schneide_;
-    (schneide_ ? wr_.rahmenSchneide_ : wr_.rahmenSchaft_).Erweitern(rp.x, rp.y, rp.z);
-    wr_.rahmenBild_.Erweitern(rp.spalte, rp.zeile, rp.y);
-    wr_.punkte_.push_back(rp);
   }
 
   // Two circles at the ring's place, as points of the ring lists.
@@ -198,7 +135,6 @@ class Werkzeugbau {
     }
   }
 
- public:
   void ZuGross() {
     Meldungen& m = st_.meldungen;
     if (m.LaufFehlerGesetzt()) return;
@@ -207,6 +143,69 @@ class Werkzeugbau {
   }
 
  private:
+  // Revolves the profile point (x, y) with normal (nr, nz) and keeps the
+  // rotated points for the maps. The four quadrants differ only in the signs
+  // of the first two coordinates, so the rotation's column products are
+  // formed once per angle; a sign flip is exact, the sums are unchanged.
+  void Drehen(double x, double y, double nr, double nz) {
+    if (!(std::hypot(x, y) < Unerreichbar)) return ZuGross();
+    const int q = Drehschritte(x);
+    const double schritt = Pi / 2 / q;
+    const auto& m = r_.m;
+    const Vektor hoehe{m[0][2] * y, m[1][2] * y, m[2][2] * y};
+    const Vektor normalHoehe{m[0][2] * nz, m[1][2] * nz, m[2][2] * nz};
+    for (int j = 0; j <= q + 1; ++j) {
+      const double c = std::cos(j * schritt), s = std::sin(j * schritt);
+      const double px = x * c, py = x * s, nx = nr * c, ny = nr * s;
+      const Vektor sx{m[0][0] * px, m[1][0] * px, m[2][0] * px}, sy{m[0][1] * py, m[1][1] * py, m[2][1] * py};
+      const Vektor tx{m[0][0] * nx, m[1][0] * nx, m[2][0] * nx}, ty{m[0][1] * ny, m[1][1] * ny, m[2][1] * ny};
+      for (int i = 0; i < 4; ++i) {
+        const auto [vx, vy] = Vorzeichen[i];
+        Plotten(i, {vx * sx.x + vy * sy.x + hoehe.x, vx * sx.y + vy * sy.y + hoehe.y, vx * sx.z + vy * sy.z + hoehe.z},
+                {vx * tx.x + vy * ty.x + normalHoehe.x, vx * tx.y + vy * ty.y + normalHoehe.y,
+                 vx * tx.z + vy * ty.z + normalHoehe.z});
+      }
+    }
+  }
+
+  // A rotated surface point q with rotated normal nn of quadrant i into the
+  // point list. A point that falls on the same cells as the previous one of
+  // its quadrant is left out: at equal depth it could never be written.
+  void Plotten(int i, const Vektor& q, const Vektor& nn) {
+    const double gx = RundeKlein(q.x), gy = RundeKlein(q.y), gz = RundeKlein(q.z);
+    if (!(std::fabs(gx) < Reichweite && std::fabs(gy) < Reichweite && std::fabs(gz) < Reichweite))
+      return ZuGross();
+    const Schluessel schluessel{static_cast<std::int16_t>(gx), static_cast<std::int16_t>(gy),
+                                static_cast<std::int16_t>(gz),
+                                static_cast<std::int16_t>(RundeKlein(q.y / 2 + q.x)),
+                                static_cast<std::int16_t>(RundeKlein(q.y / 2 + q.z)), schneide_, true};
+    if (schluessel == letzte_[i]) return;
+    letzte_[i] = schluessel;
+    const int c[3] = {static_cast<int>(RundeKlein(120 * nn.x)) + 21, static_cast<int>(RundeKlein(120 * nn.y)) + 21,
+                      static_cast<int>(RundeKlein(120 * nn.z)) + 21};
+    Rasterpunkt rp;
+    rp.x = schluessel.x;
+    rp.y = schluessel.y;
+    rp.z = schluessel.z;
+    rp.spalte = schluessel.spalte;
+    rp.zeile = schluessel.zeile;
+    Kartenfarbe(c, rp.farbe);
+    const double c0 = c[0] / 2.0, c1 = c[1] / 2.0, c2 = c[2] / 2.0;
+    if (schneide_) {
+      rp.bildfarbe[0] = Byte(Runde(c0 + 180));
+      rp.bildfarbe[1] = Byte(Runde(c1 + 185));
+      rp.bildfarbe[2] = Byte(Runde(110 - c2));
+    } else {
+      rp.bildfarbe[0] = Byte(Runde(c0 + 110));
+      rp.bildfarbe[1] = Byte(Runde(c1 + 180));
+      rp.bildfarbe[2] = Byte(Runde(180 - c2));
+    }
+    rp.schneide = schneide_;
+    (schneide_ ? wr_.rahmenSchneide_ : wr_.rahmenSchaft_).Erweitern(rp.x, rp.y, rp.z);
+    wr_.rahmenBild_.Erweitern(rp.spalte, rp.zeile, rp.y);
+    wr_.punkte_.push_back(rp);
+  }
+
   void RingVoll() {
     if (ringVoll_) return;
     ringVoll_ = true;
@@ -219,7 +218,7 @@ class Werkzeugbau {
   struct Schluessel {
     std::int16_t x = 0, y = 0, z = 0, spalte = 0, zeile = 0;
     bool schneide = false;
-    bool gueltig = true;
+    bool gueltig = false;
     bool operator==(const Schluessel&) const = default;
   };
 
@@ -227,8 +226,7 @@ class Werkzeugbau {
   Steuerung& st_;
   const Drehung& r_;
   bool schneide_ = true;
-  std::array<Schluessel, 4> letzte_{Schluessel{.gueltig = false}, Schluessel{.gueltig = false},
-                                    Schluessel{.gueltig = false}, Schluessel{.gueltig = false}};
+  std::array<Schluessel, 4> letzte_{};
   bool ringVoll_ = false;
 };
 
