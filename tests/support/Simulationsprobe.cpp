@@ -10,8 +10,24 @@ void SetzeWerkzeug(Lauf& l, int nummer, int typ, const std::string& durchmesser,
                    const std::string& zaehne) {
   auto& t = l.st->einrichtung.Werkzeugtabelle;
   if (static_cast<int>(t.size()) <= nummer) t.resize(nummer + 1);
-  t[nummer] = {std::to_string(nummer), std::to_string(typ), "2,5", "0,6", "Test", durchmesser,
-               "50", "", "", zaehne, "", "", ""};
+  t[nummer] = {std::to_string(nummer),
+               std::to_string(typ),
+               "2,5",
+               "0,6",
+               "Test",
+               durchmesser,
+               "50",
+               "",
+               "",
+               zaehne,
+               "",
+               "",
+               ""};
+}
+
+void KleinesTeil(Lauf& l) {
+  l.st->einrichtung.rohteil = {0, "40", "30", "20", {}, false};
+  SetzeWerkzeug(l, 5, 3, "6");
 }
 
 Simulationsprobe::Simulationsprobe(std::vector<std::string> programm) : lauf(std::move(programm)) {

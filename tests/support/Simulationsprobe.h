@@ -15,9 +15,15 @@ namespace tessaro::test {
 void SetzeWerkzeug(Lauf& l, int nummer, int typ, const std::string& durchmesser,
                    const std::string& zaehne = "4");
 
+// A block of 40 x 30 x 20 mm and tool 5, an end mill of 6 mm.
+void KleinesTeil(Lauf& l);
+
 class Simulationsprobe {
  public:
   explicit Simulationsprobe(std::vector<std::string> programm = {"M30"});
+  // The controller keeps a reference to the port inside.
+  Simulationsprobe(const Simulationsprobe&) = delete;
+  Simulationsprobe& operator=(const Simulationsprobe&) = delete;
 
   // The whole program; the outcome as Lauf::Ergebnis gives it ("ok" when nothing was shown).
   std::string Simulieren();
@@ -38,8 +44,8 @@ class Simulationsprobe {
 };
 
 // A motion element in machine coordinates (workpiece coordinates the same).
-TMaschinenElement Bewegung(int nummer, std::array<double, 3> ziel, int achsen = 7,
-                           double at = 0, double bt = 0);
+TMaschinenElement Bewegung(int nummer, std::array<double, 3> ziel, int achsen = 7, double at = 0,
+                           double bt = 0);
 TMaschinenElement Element(char art, int nummer, double wert = 0);
 
 }  // namespace tessaro::test

@@ -9,16 +9,9 @@
 namespace tessaro::test {
 namespace {
 
-// A 40 x 30 x 20 block, tool 5 an end mill of 6 mm.
-Simulationsprobe Probe(std::vector<std::string> programm) {
-  Simulationsprobe p(std::move(programm));
-  p.lauf.st->einrichtung.rohteil = {0, "40", "30", "20", {}, false};
-  SetzeWerkzeug(p.lauf, 5, 3, "6");
-  return p;
-}
-
 TEST(AbtragTest, PlungeRemovesExactlyTheColumnsUnderTheTool) {
-  Simulationsprobe p = Probe({"T5", "S2000 M3", "F200", "G0 X20 Y15 Z25", "G1 Z15", "M30"});
+  Simulationsprobe p({"T5", "S2000 M3", "F200", "G0 X20 Y15 Z25", "G1 Z15", "M30"});
+  KleinesTeil(p.lauf);
   ASSERT_EQ(p.Simulieren(), "ok");
   const Voxelfeld& f = p.st().voxelfeld;
   const Tiefenkarte& unten = p.st().werkzeugraster.SchneidenKarten.karten[6];
@@ -43,7 +36,8 @@ TEST(AbtragTest, PlungeRemovesExactlyTheColumnsUnderTheTool) {
 
 TEST(AbtragTest, RapidThroughTheBlockRemovesNothing) {
   for (const bool ueberwacht : {false, true}) {
-    Simulationsprobe p = Probe({"T5", "G0 X20 Y15 Z10", "G0 X30", "M30"});
+    Simulationsprobe p({"T5", "G0 X20 Y15 Z10", "G0 X30", "M30"});
+    KleinesTeil(p.lauf);
     p.st().einrichtung.KollisionAn = ueberwacht;
     const std::string ergebnis = p.Simulieren();
     EXPECT_EQ(ergebnis, ueberwacht ? "error: " + K(8) + " @2" : "ok");
@@ -56,7 +50,8 @@ TEST(AbtragTest, RapidThroughTheBlockRemovesNothing) {
 // it is a pure Z retract (the transform's axis code -4).
 TEST(AbtragTest, PureZRetractRemovesNothingEvenWithFeed) {
   for (const int achsen : {-4, 4}) {
-    Simulationsprobe p = Probe({"M30"});
+    Simulationsprobe p({"M30"});
+    KleinesTeil(p.lauf);
     p.st().einrichtung.KollisionAn = false;
     p.Beginnen();
     for (const TMaschinenElement& e :
@@ -76,8 +71,8 @@ TEST(AbtragTest, PureZRetractRemovesNothingEvenWithFeed) {
 TEST(AbtragTest, MachiningTimeOfAKnownProgram) {
   // Rapid from the change point (-100, 100, 100): 157.8 mm at 30000 mm/min;
   // 100 mm at 1000 mm/min; a dwell of 30 s; one tool change.
-  Simulationsprobe p = Probe({"T5", "S1000 M3", "F1000", "G0 X0 Y0 Z30", "G1 X100", "G4 U30",
-                              "M30"});
+  Simulationsprobe p({"T5", "S1000 M3", "F1000", "G0 X0 Y0 Z30", "G1 X100", "G4 U30", "M30"});
+  KleinesTeil(p.lauf);
   ASSERT_EQ(p.Simulieren(), "ok");
   const double erwartet = 0.06 + std::sqrt(100.0 * 100 + 100 * 100 + 70 * 70) / 30000 + 0.1 + 0.5;
   EXPECT_NEAR(p.st().abtrag.Bearbeitungszeit, erwartet, 0.001);
@@ -88,12 +83,14 @@ TEST(AbtragTest, MachiningTimeOfAKnownProgram) {
 // Far beyond the grid the tool travels without touching memory it must not.
 TEST(AbtragTest, WildProgramsEndWithAMessageOrNormally) {
   const std::vector<std::vector<std::string>> programme = {
-      {"T5", "S1000 M3", "F1000", "G1 X1000000 Y-1000000 Z1000000", "G1 X-999999999 Z-999999999", "M30"},
+      {"T5", "S1000 M3", "F1000", "G1 X1000000 Y-1000000 Z1000000", "G1 X-999999999 Z-999999999",
+       "M30"},
       {"T5", "S1000 M3", "F1000", "G0 X0 Y0 Z30", "G2 X2000000 Y0 I1000000 J0", "M30"},
       {"T5", "S1000 M3", "F1000", "G0 X-5 Y-5 Z5", "G1 X45 Y35 Z-5", "G1 X-5", "M30"},
   };
   for (const auto& programm : programme) {
-    Simulationsprobe p = Probe(programm);
+    Simulationsprobe p(programm);
+    KleinesTeil(p.lauf);
     p.st().einrichtung.KollisionAn = false;
     const std::string e = p.Simulieren();
     EXPECT_TRUE(e == "ok" || e.rfind("error: ", 0) == 0) << e;
@@ -108,14 +105,14 @@ TEST(AbtragTest, ArcChordCounts) {
     int sehnen;
   };
   const Fall faelle[] = {
-      {10, pi, 0, 3, 13},        // L = 11.8
-      {10, -pi, 0, 3, 13},       // clockwise alike
-      {10, 2 * pi, 0, 3, 26},
-      {0.1, 0.1, 0, 3, 0},       // too short for a chord
-      {1, 0.1, 40, 3, 44},       // a steep helix counts its Z change
-      {1e6, pi, 0, 3, 100000},   // far outside any grid: bounded
+      {10, pi, 0, 3, 13},                            // L = 11.8
+      {10, -pi, 0, 3, 13},                           // clockwise alike
+      {10, 2 * pi, 0, 3, 26},  {0.1, 0.1, 0, 3, 0},  // too short for a chord
+      {1, 0.1, 40, 3, 44},                           // a steep helix counts its Z change
+      {1e6, pi, 0, 3, 100000},                       // far outside any grid: bounded
   };
-  for (const Fall& f : faelle) EXPECT_EQ(Sehnenzahl(f.rho, f.delta, f.dz, f.ppm), f.sehnen) << f.rho;
+  for (const Fall& f : faelle)
+    EXPECT_EQ(Sehnenzahl(f.rho, f.delta, f.dz, f.ppm), f.sehnen) << f.rho;
 }
 
 TEST(AbtragTest, SwivelStepCounts) {
@@ -125,8 +122,8 @@ TEST(AbtragTest, SwivelStepCounts) {
     int schritte;
   };
   const Fall faelle[] = {
-      {40, 40, false, 12}, {52, 42, false, 12}, {30, 30, true, 3},
-      {3.9, 3.9, false, 0}, {15, 15, true, 0},  {540, 180, false, 45},
+      {40, 40, false, 12},  {52, 42, false, 12}, {30, 30, true, 3},
+      {3.9, 3.9, false, 0}, {15, 15, true, 0},   {540, 180, false, 45},
   };
   for (const Fall& f : faelle)
     EXPECT_EQ(Schwenkschritte(f.summe, f.groesste, f.eilgang), f.schritte) << f.summe;
@@ -134,7 +131,8 @@ TEST(AbtragTest, SwivelStepCounts) {
 
 // A swivel before every block: each move restamps the tool; the run stays bounded.
 TEST(AbtragTest, SwivelEveryBlock) {
-  Simulationsprobe p = Probe({"M30"});
+  Simulationsprobe p({"M30"});
+  KleinesTeil(p.lauf);
   p.st().einrichtung.KollisionAn = false;
   p.Beginnen();
   p.st().nullpunkte.Nullpunkt = 54;

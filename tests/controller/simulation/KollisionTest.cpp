@@ -9,9 +9,8 @@ namespace {
 // step of a rapid move along +X: more than two of them are a collision.
 std::string RapidGegenVoxel(int anzahl, int feinheit) {
   Simulationsprobe p;
-  p.lauf.st->einrichtung.rohteil = {0, "40", "30", "20", {}, false};
+  KleinesTeil(p.lauf);
   p.lauf.st->einrichtung.Kollisionsfeinheit = feinheit;
-  SetzeWerkzeug(p.lauf, 5, 3, "6");
   p.Beginnen();
   p.Ausfuehren(Element('T', 5));
   Voxelfeld& f = p.st().voxelfeld;
@@ -48,8 +47,7 @@ TEST(KollisionTest, FinenessSpacesTheTests) {
 
 TEST(KollisionTest, PlacingTheToolInMaterialInRapidCollides) {
   Simulationsprobe p;
-  p.lauf.st->einrichtung.rohteil = {0, "40", "30", "20", {}, false};
-  SetzeWerkzeug(p.lauf, 5, 3, "6");
+  KleinesTeil(p.lauf);
   p.Beginnen();
   p.Ausfuehren(Element('T', 5));
   p.Ausfuehren(Bewegung(-1, {20, 15, 10}));

@@ -15,13 +15,6 @@ std::vector<std::string> Mit(std::vector<std::string> rest) {
   return p;
 }
 
-Simulationsprobe Probe(std::vector<std::string> programm) {
-  Simulationsprobe p(std::move(programm));
-  p.lauf.st->einrichtung.rohteil = {0, "40", "30", "20", {}, false};
-  SetzeWerkzeug(p.lauf, 5, 3, "6");
-  return p;
-}
-
 TEST(SimulationslaufTest, FeedChecksReportAtTheirBlock) {
   struct Fall {
     std::vector<std::string> programm;
@@ -33,11 +26,13 @@ TEST(SimulationslaufTest, FeedChecksReportAtTheirBlock) {
       {{"T5", "F100", "G0 X20 Y15 Z30", "G1 X25", "M30"}, "error: " + K(104) + " @4"},
       {{"T5", "F100 M3", "S0", "G0 X20 Y15 Z30", "G1 X25", "M30"}, "error: " + K(105) + " @5"},
       {{"T5", "F100 M3", "G0 X20 Y15 Z30", "G2 X30 Y15 I5 J0", "M30"}, "ok"},
-      {{"T5", "F100 M3 M5", "G0 X20 Y15 Z30", "G3 X30 Y15 I5 J0", "M30"}, "error: " + K(104) + " @4"},
+      {{"T5", "F100 M3 M5", "G0 X20 Y15 Z30", "G3 X30 Y15 I5 J0", "M30"},
+       "error: " + K(104) + " @4"},
       {Mit({"G1 X25", "M30"}), "ok"},
   };
   for (const Fall& f : faelle) {
-    Simulationsprobe p = Probe(f.programm);
+    Simulationsprobe p(f.programm);
+    KleinesTeil(p.lauf);
     EXPECT_EQ(p.Simulieren(), f.ergebnis) << f.programm[f.programm.size() - 2];
   }
 }
@@ -50,12 +45,14 @@ TEST(SimulationslaufTest, CollisionsReportAtTheirBlock) {
   };
   const Fall faelle[] = {
       {3, Mit({"G0 Z10", "M30"}), "error: " + K(8) + " @5"},
-      {9, Mit({"G1 Z15", "M30"}), "error: " + K(6) + " @5"},  // disc cutter: the shaft meets the top
-      {2, Mit({"G1 Z15", "M30"}), "ok"},                      // drill plunging: no shaft test
+      {9, Mit({"G1 Z15", "M30"}),
+       "error: " + K(6) + " @5"},         // disc cutter: the shaft meets the top
+      {2, Mit({"G1 Z15", "M30"}), "ok"},  // drill plunging: no shaft test
       {3, Mit({"G1 Z15", "G0 Z30", "M30"}), "ok"},
   };
   for (const Fall& f : faelle) {
-    Simulationsprobe p = Probe(f.programm);
+    Simulationsprobe p(f.programm);
+    KleinesTeil(p.lauf);
     SetzeWerkzeug(p.lauf, 5, f.typ, "6");
     EXPECT_EQ(p.Simulieren(), f.ergebnis) << f.typ << " " << f.programm[4];
     EXPECT_EQ(p.st().kollision.Kollidiert, f.ergebnis != "ok");
@@ -63,20 +60,23 @@ TEST(SimulationslaufTest, CollisionsReportAtTheirBlock) {
 }
 
 TEST(SimulationslaufTest, EndShowsFinishedWithTimeOrAbortWithMessage) {
-  Simulationsprobe ok = Probe(Mit({"G1 X25", "M30"}));
+  Simulationsprobe ok(Mit({"G1 X25", "M30"}));
+  KleinesTeil(ok.lauf);
   EXPECT_EQ(ok.Simulieren(), "ok");
   EXPECT_EQ(ok.lauf.quelle.status.Ende, Simulationsende::Fertig);
   EXPECT_EQ(ok.lauf.quelle.status.Zeile, "M30");
   EXPECT_FALSE(ok.st().pruefung.SimPhase);
 
-  Simulationsprobe ab = Probe(Mit({"G0 Z10", "M30"}));
+  Simulationsprobe ab(Mit({"G0 Z10", "M30"}));
+  KleinesTeil(ab.lauf);
   ab.Simulieren();
   EXPECT_EQ(ab.lauf.quelle.status.Ende, Simulationsende::Abbruch);
   EXPECT_TRUE(ab.lauf.quelle.status.Kollidiert);
 }
 
 TEST(SimulationslaufTest, EscDuringM0EndsTheRun) {
-  Simulationsprobe p = Probe(Mit({"M0", "G1 X25", "M30"}));
+  Simulationsprobe p(Mit({"M0", "G1 X25", "M30"}));
+  KleinesTeil(p.lauf);
   p.lauf.quelle.sichtbar = true;
   Simulationslauf& s = p.st().simulation;
   int gedrueckt = 0;
@@ -92,7 +92,8 @@ TEST(SimulationslaufTest, EscDuringM0EndsTheRun) {
 }
 
 TEST(SimulationslaufTest, M0WaitsUntilReleased) {
-  Simulationsprobe p = Probe(Mit({"M0", "G1 X25", "M30"}));
+  Simulationsprobe p(Mit({"M0", "G1 X25", "M30"}));
+  KleinesTeil(p.lauf);
   p.lauf.quelle.sichtbar = true;
   Simulationslauf& s = p.st().simulation;
   int wartend = 0;
@@ -104,7 +105,8 @@ TEST(SimulationslaufTest, M0WaitsUntilReleased) {
 }
 
 TEST(SimulationslaufTest, SingleBlockWaitsForEachLine) {
-  Simulationsprobe p = Probe(Mit({"G1 X25", "M30"}));
+  Simulationsprobe p(Mit({"G1 X25", "M30"}));
+  KleinesTeil(p.lauf);
   p.lauf.quelle.sichtbar = true;
   Simulationslauf& s = p.st().simulation;
   s.EinzelsatzWaehlen(true);
@@ -120,7 +122,8 @@ TEST(SimulationslaufTest, SingleBlockWaitsForEachLine) {
 }
 
 TEST(SimulationslaufTest, EscWhileRunningAbortsWithoutDialog) {
-  Simulationsprobe p = Probe(Mit({"G1 X25", "G1 X30", "M30"}));
+  Simulationsprobe p(Mit({"G1 X25", "G1 X30", "M30"}));
+  KleinesTeil(p.lauf);
   p.lauf.quelle.beiEreignissen = [&] {
     if (p.st().simulation.AngezeigteZeile == 5) p.st().simulation.EscTaste();
   };
@@ -143,58 +146,82 @@ TEST(SimulationslaufTest, EveryDispatchRowActsOnItsState) {
     return e;
   };
   const std::vector<Fall> faelle = {
-      {"G4", {g(4, 0.5)}, [](Simulationsprobe& p) { EXPECT_DOUBLE_EQ(p.st().abtrag.Bearbeitungszeit, 0.5); }},
+      {"G4",
+       {g(4, 0.5)},
+       [](Simulationsprobe& p) { EXPECT_DOUBLE_EQ(p.st().abtrag.Bearbeitungszeit, 0.5); }},
       {"G41", {g(41)}, [](Simulationsprobe& p) { EXPECT_EQ(p.lauf.quelle.status.Korrektur, 41); }},
-      {"G40", {g(42), g(40)}, [](Simulationsprobe& p) { EXPECT_EQ(p.lauf.quelle.status.Korrektur, 40); }},
+      {"G40",
+       {g(42), g(40)},
+       [](Simulationsprobe& p) { EXPECT_EQ(p.lauf.quelle.status.Korrektur, 40); }},
       {"G91", {g(91)}, [](Simulationsprobe& p) { EXPECT_TRUE(p.lauf.quelle.status.Inkremental); }},
-      {"G90", {g(91), g(90)}, [](Simulationsprobe& p) { EXPECT_FALSE(p.lauf.quelle.status.Inkremental); }},
+      {"G90",
+       {g(91), g(90)},
+       [](Simulationsprobe& p) { EXPECT_FALSE(p.lauf.quelle.status.Inkremental); }},
       {"G95", {g(95)}, [](Simulationsprobe& p) { EXPECT_FALSE(p.st().technologie.G94Aktiv); }},
       {"G96", {g(96)}, [](Simulationsprobe& p) { EXPECT_FALSE(p.st().technologie.G97Aktiv); }},
-      {"G97", {g(96), g(97)}, [](Simulationsprobe& p) { EXPECT_TRUE(p.st().technologie.G97Aktiv); }},
+      {"G97",
+       {g(96), g(97)},
+       [](Simulationsprobe& p) { EXPECT_TRUE(p.st().technologie.G97Aktiv); }},
       {"M4", {m(4)}, [](Simulationsprobe& p) { EXPECT_EQ(p.st().technologie.Spindel, 4); }},
       {"M5", {m(3), m(5)}, [](Simulationsprobe& p) { EXPECT_EQ(p.st().technologie.Spindel, 0); }},
       {"M8", {m(8)}, [](Simulationsprobe& p) { EXPECT_TRUE(p.st().technologie.Kuehlung); }},
       {"M9", {m(8), m(9)}, [](Simulationsprobe& p) { EXPECT_FALSE(p.st().technologie.Kuehlung); }},
-      {"M13", {m(13)}, [](Simulationsprobe& p) {
+      {"M13",
+       {m(13)},
+       [](Simulationsprobe& p) {
          EXPECT_EQ(p.st().technologie.Spindel, 3);
          EXPECT_TRUE(p.st().technologie.Kuehlung);
        }},
       {"M14", {m(14)}, [](Simulationsprobe& p) { EXPECT_EQ(p.st().technologie.Spindel, 4); }},
-      {"M15", {m(14), m(15)}, [](Simulationsprobe& p) {
+      {"M15",
+       {m(14), m(15)},
+       [](Simulationsprobe& p) {
          EXPECT_EQ(p.st().technologie.Spindel, 0);
          EXPECT_FALSE(p.st().technologie.Kuehlung);
        }},
-      {"M1 K R W", {m(1), Element('K', 0), Element('R', 0, 2), Element('W', 0, 30)},
+      {"M1 K R W",
+       {m(1), Element('K', 0), Element('R', 0, 2), Element('W', 0, 30)},
        [](Simulationsprobe& p) {
          EXPECT_EQ(p.st().technologie.Spindel, 0);
          EXPECT_FALSE(p.st().meldungen.LaufFehlerGesetzt());
        }},
       {"M30", {m(30)}, [](Simulationsprobe& p) { EXPECT_TRUE(p.st().simulation.ProgEnde); }},
       {"M2", {m(2)}, [](Simulationsprobe& p) { EXPECT_TRUE(p.st().simulation.ProgEnde); }},
-      {"G72 G7", {g(72)}, [](Simulationsprobe& p) {
-         EXPECT_EQ(p.lauf.quelle.status.Zyklus, "Zyklus:   M30");
-       }},
-      {"G7", {g(72), g(7)}, [](Simulationsprobe& p) { EXPECT_EQ(p.lauf.quelle.status.Zyklus, ""); }},
-      {"G17 under G53", {drehung(17, 30)},
+      {"G72 G7",
+       {g(72)},
+       [](Simulationsprobe& p) { EXPECT_EQ(p.lauf.quelle.status.Zyklus, "Zyklus:   M30"); }},
+      {"G7",
+       {g(72), g(7)},
+       [](Simulationsprobe& p) { EXPECT_EQ(p.lauf.quelle.status.Zyklus, ""); }},
+      {"G17 under G53",
+       {drehung(17, 30)},
        [](Simulationsprobe& p) { EXPECT_EQ(p.st().meldungen.LaufFehler().text, K(119)); }},
-      {"G19", {g(19)}, [](Simulationsprobe& p) {
+      {"G19",
+       {g(19)},
+       [](Simulationsprobe& p) {
          EXPECT_TRUE(p.st().abtrag.Eilgang);
          EXPECT_TRUE(p.st().abtrag.SchwenkFolgt);
        }},
       {"G18", {g(19), g(18)}, [](Simulationsprobe& p) { EXPECT_FALSE(p.st().abtrag.Eilgang); }},
-      {"G-1", {Bewegung(-1, {10, 12, 30})}, [](Simulationsprobe& p) {
+      {"G-1",
+       {Bewegung(-1, {10, 12, 30})},
+       [](Simulationsprobe& p) {
          const Voxelpunkt ziel{p.V(10), p.V(12), p.V(30)};
          EXPECT_EQ(p.st().abtrag.WkzPos, ziel);
          EXPECT_TRUE(p.st().abtrag.SchwenkFolgt);
        }},
-      {"G-2", {Bewegung(-2, {20, 15, 30}), Bewegung(-2, {20, 15, 10})}, [](Simulationsprobe& p) {
-         EXPECT_EQ(p.st().meldungen.LaufFehler().text, K(8));
+      {"G-2",
+       {Bewegung(-2, {20, 15, 30}), Bewegung(-2, {20, 15, 10})},
+       [](Simulationsprobe& p) { EXPECT_EQ(p.st().meldungen.LaufFehler().text, K(8)); }},
+      {"G-3",
+       {Bewegung(-3, {20, 15, 30})},
+       [](Simulationsprobe& p) {
+         EXPECT_EQ(p.st().meldungen.LaufFehler().text, K(103) + "\r" + K(104));
        }},
-      {"G-3", {Bewegung(-3, {20, 15, 30})},
-       [](Simulationsprobe& p) { EXPECT_EQ(p.st().meldungen.LaufFehler().text, K(103) + "\r" + K(104)); }},
   };
   for (const Fall& f : faelle) {
-    Simulationsprobe p = Probe({"M30"});
+    Simulationsprobe p({"M30"});
+    KleinesTeil(p.lauf);
     p.Beginnen();
     for (const auto& e : f.elemente) p.Ausfuehren(e);
     p.st().status.Melden();
@@ -204,7 +231,8 @@ TEST(SimulationslaufTest, EveryDispatchRowActsOnItsState) {
 }
 
 TEST(SimulationslaufTest, G15UnderAZeroPointTurnsTheSystem) {
-  Simulationsprobe p = Probe({"M30"});
+  Simulationsprobe p({"M30"});
+  KleinesTeil(p.lauf);
   p.Beginnen();
   p.st().nullpunkte.Nullpunkt = 54;
   TMaschinenElement e = Element('G', 15);
@@ -221,7 +249,8 @@ TEST(SimulationslaufTest, G15UnderAZeroPointTurnsTheSystem) {
 }
 
 TEST(SimulationslaufTest, CompensationLeftOnIsAnErrorAtTheEnd) {
-  Simulationsprobe p = Probe({"M30"});
+  Simulationsprobe p({"M30"});
+  KleinesTeil(p.lauf);
   p.Beginnen();
   p.st().bahn.Simulationsschlange.Anhaengen(Element('G', 41));
   p.st().bahn.Simulationsschlange.Anhaengen(Element('M', 30));
