@@ -9,6 +9,7 @@
 #include "controller/UIMeldung.h"
 #include "controller/language/FehlerKatalog.h"
 #include "files/Einrichtblock.h"
+#include "files/Dateizugriff.h"
 #include "files/Programmdatei.h"
 #include "myObjecte.h"
 

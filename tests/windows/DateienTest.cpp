@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QtTest/QTest>
 
+#include "AlsNutzer.h"
 #include "Fensterprobe.h"
 #include "controller/UIMeldung.h"
 #include "files/Einrichtblock.h"
@@ -188,6 +189,24 @@ class DateienTest : public QObject {
     QCOMPARE(p.Aktiv()->DateiName, QString("A.NC5"));
     QVERIFY(p.Aktiv()->Veraendert());
     QCOMPARE(p.Lesen("A.NC5"), Fensterprobe::Testdaten("KONTUR.NC5"));
+  }
+
+  void schreibgeschuetzteDateiWirdNichtUeberschrieben() {
+    Fensterprobe p;
+    const QByteArray original = Fensterprobe::Testdaten("KONTUR.NC5");
+    const QString pfad = p.Schreiben("A.NC5", original);
+    NutzerGehoert(p.Pfad(".").toStdString(), 0755);
+    NutzerGehoert(pfad.toStdString(), 0444);
+    QVERIFY(p.fenster().ProgrammOeffnen(true, pfad));
+    p.Aktiv()->mySEdit()->append("\nN999");
+    const std::optional<bool> ok = AlsNutzer([&] {
+      p.Ausloesen("MenuSpeichern");
+      return p.dialoge.gezeigt.size() == 1 && p.dialoge.gezeigt[0].text == UI(13) &&
+             p.Aktiv()->Veraendert() && p.dialoge.klaenge.isEmpty();
+    });
+    if (!ok) QSKIP("Rechte lassen sich nicht abgeben");
+    QVERIFY(*ok);
+    QCOMPARE(p.Lesen("A.NC5"), original);
   }
 
   void schliessenFragtNurBeiAenderungen_data() {
