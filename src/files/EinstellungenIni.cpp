@@ -1,5 +1,7 @@
 #include "EinstellungenIni.h"
 
+#include "Dateizugriff.h"
+
 #include <algorithm>
 #include <cctype>
 
@@ -33,7 +35,7 @@ std::string OhneAnfuehrung(const std::string& s) {
 IniText IniText::Lesen(const std::string& text) {
   IniText ini;
   Abschnitt* aktuell = nullptr;
-  std::size_t start = text.rfind("\xEF\xBB\xBF", 0) == 0 ? 3 : 0;  // byte order mark
+  std::size_t start = TextAnfang(text);
   while (start <= text.size()) {
     std::size_t ende = text.find('\n', start);
     if (ende == std::string::npos) ende = text.size();

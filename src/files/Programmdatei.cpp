@@ -1,11 +1,13 @@
 #include "Programmdatei.h"
 
+#include "Dateizugriff.h"
+
 namespace tessaro {
 
 Programmdatei ProgrammdateiZerlegen(const std::string& bytes) {
   Programmdatei d;
   int marken = 0;
-  std::size_t start = 0;
+  std::size_t start = TextAnfang(bytes);
   const std::size_t n = bytes.size();
   while (start < n) {
     std::size_t ende = bytes.find('\n', start);

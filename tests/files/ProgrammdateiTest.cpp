@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
+#include "cli/Laden.h"
 #include "files/Programmdatei.h"
 
 namespace tessaro {
@@ -30,6 +34,12 @@ TEST(Programmdatei, ZerlegtNachDerMarkenregel) {
        {"A", "B"},
        {"X"},
        true},
+      {"Bytereihenfolgemarke vor der Marke",
+       "\xEF\xBB\xBF" + M + "\r\n12\r\n" + M + "\r\nM17\r\n",
+       {"12"},
+       {"M17"},
+       true},
+      {"Bytereihenfolgemarke vor Programmtext", "\xEF\xBB\xBFN10\r\n", {}, {"N10"}, false},
       {"Binärbytes bleiben erhalten",
        std::string("a\0b\xff\r\n", 6),
        {},
@@ -67,6 +77,20 @@ TEST(Programmdatei, ErzwingtDieEndungDerProgrammart) {
       {"/p/TEIL.nc5", true, "/p/TEIL.NC5"},
   };
   for (const auto& f : faelle) EXPECT_EQ(EndungErzwingen(f.name, f.haupt), f.erwartet) << f.name;
+}
+
+TEST(Programmdatei, UnterprogrammMitBytereihenfolgemarkeWirdGefunden) {
+  namespace fs = std::filesystem;
+  const fs::path ordner = fs::temp_directory_path() /
+                          ("tessaro_bom_" +
+                           std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+  fs::create_directories(ordner);
+  std::ofstream(ordner / "UP.NC6", std::ios::binary)
+      << "\xEF\xBB\xBF" + M + "\r\n12\r\n" + M + "\r\nG1 X5\r\nM17\r\n";
+  const auto up = UnterprogrammImOrdner(ordner.string(), "12");
+  fs::remove_all(ordner);
+  ASSERT_TRUE(up.has_value());
+  EXPECT_EQ(up->zeilen, (std::vector<std::string>{"G1 X5", "M17"}));
 }
 
 }  // namespace

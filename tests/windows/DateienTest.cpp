@@ -50,6 +50,15 @@ class DateienTest : public QObject {
     QCOMPARE(p.Lesen("KONTUR.NC5"), erwartet);
   }
 
+  void bytereihenfolgemarkeGehtBeimSpeichernNichtsVerloren() {
+    Fensterprobe p;
+    const QByteArray original = Fensterprobe::Testdaten("KONTUR.NC5");
+    const QString pfad = p.Schreiben("BOM.NC5", "\xEF\xBB\xBF" + original);
+    QVERIFY(p.fenster().ProgrammOeffnen(true, pfad));
+    p.Ausloesen("MenuSpeichern");
+    QCOMPARE(p.Lesen("BOM.NC5"), original);
+  }
+
   void aeltereBloeckeWerdenImAktuellenAufbauGespeichert_data() {
     QTest::addColumn<int>("bis");        // the block of the current layout cut before this line
     QTest::addColumn<int>("kinematik");  // -1: the one in force stays
