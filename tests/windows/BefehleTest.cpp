@@ -129,6 +129,25 @@ class BefehleTest : public QObject {
     QVERIFY(!f.findChild<QWidget*>("Pnl_UProg")->isVisible());
   }
 
+  void wiederherstellenMitBeidenTasten_data() {
+    QTest::addColumn<int>("modifikatoren");
+    QTest::addColumn<int>("taste");
+    QTest::newRow("Strg+Umsch+Z") << int(Qt::ControlModifier | Qt::ShiftModifier) << int(Qt::Key_Z);
+    QTest::newRow("Strg+Y") << int(Qt::ControlModifier) << int(Qt::Key_Y);
+  }
+  void wiederherstellenMitBeidenTasten() {
+    QFETCH(int, modifikatoren);
+    QFETCH(int, taste);
+    Fensterprobe p;
+    p.Ausloesen("MenuNeuHpt");
+    QsciScintilla* ed = p.Aktiv()->mySEdit();
+    QTest::keyClicks(ed, "G1");
+    QTest::keyClick(ed, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(ed->text(), QString());
+    QTest::keyClick(ed, Qt::Key(taste), Qt::KeyboardModifiers(modifikatoren));
+    QCOMPARE(ed->text(), QString("G1"));
+  }
+
   void bearbeitenWirktAufDenAktivenEditor() {
     Fensterprobe p;
     p.Ausloesen("MenuNeuHpt");
