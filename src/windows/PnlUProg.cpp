@@ -42,8 +42,12 @@ TPnlUProg::TPnlUProg(QWidget* parent)
   hide();
 }
 
-std::optional<QString> TPnlUProg::Abfragen() {
+std::optional<QString> TPnlUProg::Abfragen(QWidget* fuer) {
   if (schleife_) return std::nullopt;
+  // Closed while the number is asked for: the question has nothing left to name.
+  const QMetaObject::Connection geschlossen =
+      connect(fuer, &QObject::destroyed, this, &TPnlUProg::Abbrechen);
+  fuer_ = fuer;
   label_->setText(Aufforderung);
   Ed_UProg->clear();
   ergebnis_.reset();
@@ -54,6 +58,8 @@ std::optional<QString> TPnlUProg::Abfragen() {
   schleife_ = &schleife;
   schleife.exec();
   schleife_ = nullptr;
+  fuer_ = nullptr;
+  disconnect(geschlossen);
   hide();
   return ergebnis_;
 }

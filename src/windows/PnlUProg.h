@@ -16,10 +16,12 @@ class TPnlUProg : public QFrame {
  public:
   explicit TPnlUProg(QWidget* parent);
 
-  // Waits, with events going on, until OK with a whole number or ESC is pressed.
-  // The number as typed, or nothing after ESC.
-  std::optional<QString> Abfragen();
+  // Asks for the number of the program on page `fuer` and waits, with events
+  // going on, until OK with a whole number or ESC is pressed (or the page is
+  // closed). The number as typed, or nothing.
+  std::optional<QString> Abfragen(QWidget* fuer);
   bool Wartet() const { return schleife_ != nullptr; }
+  bool WartetAuf(const QWidget* seite) const { return Wartet() && fuer_ == seite; }
   // Ends a wait as ESC does.
   void Abbrechen();
 
@@ -31,6 +33,7 @@ class TPnlUProg : public QFrame {
   QPushButton* Toggle_UProgOK;
   QPushButton* Toggle_UProgESC;
   QEventLoop* schleife_ = nullptr;
+  const QWidget* fuer_ = nullptr;
   std::optional<QString> ergebnis_;
 };
 

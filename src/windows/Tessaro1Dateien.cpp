@@ -5,6 +5,7 @@
 #include <QTabWidget>
 
 #include "Dialoge.h"
+#include "PnlUProg.h"
 #include "Tessaro1.h"
 #include "controller/UIMeldung.h"
 #include "controller/language/FehlerKatalog.h"
@@ -130,7 +131,8 @@ void TTessaro_Main::MenuOeffneUClick() {
 
 void TTessaro_Main::MenuSpeichernClick() {
   TmyTabSheet* tab = Tab(AktiverTab());
-  if (!tab) {
+  // A new subprogram has nothing to save before its number is given.
+  if (!tab || pnlUProg_->WartetAuf(tab)) {
     dialoge_.Piep();
     return;
   }
@@ -146,6 +148,10 @@ bool TTessaro_Main::MenuSpeichernUnterClick() {
   const int index = AktiverTab();
   TmyTabSheet* tab = Tab(index);
   if (!tab) return false;
+  if (pnlUProg_->WartetAuf(tab)) {
+    dialoge_.Piep();
+    return false;
+  }
   QString pfad;
   for (;;) {
     pfad = dialoge_.DateiSpeichern(UI(4), UI(tab->IstHauptprogramm ? 14 : 15), progDir_,

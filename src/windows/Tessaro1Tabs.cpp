@@ -65,9 +65,7 @@ void TTessaro_Main::MenuNeuUClick() {
   if (!tab) return;
   const int index = seiten_->indexOf(tab);
   seiten_->setTabText(index, QString::fromStdString(UIMeldung(1)));
-  // Closed while the number is asked for: the question has nothing left to name.
-  connect(tab, &QObject::destroyed, pnlUProg_, &TPnlUProg::Abbrechen);
-  const std::optional<QString> nummer = pnlUProg_->Abfragen();
+  const std::optional<QString> nummer = pnlUProg_->Abfragen(tab);
   if (!tab) return;
   if (!nummer) {
     TabEntfernen(seiten_->indexOf(tab));

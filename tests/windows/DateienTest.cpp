@@ -3,6 +3,9 @@
 #include <Qsci/qsciscintilla.h>
 
 #include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
 #include <QtTest/QTest>
 
 #include "AlsNutzer.h"
@@ -216,6 +219,32 @@ class DateienTest : public QObject {
     if (!ok) QSKIP("Rechte lassen sich nicht abgeben");
     QVERIFY(*ok);
     QCOMPARE(p.Lesen("A.NC5"), original);
+  }
+
+  void unterprogrammOhneNummerWirdNichtGespeichert_data() {
+    QTest::addColumn<QString>("befehl");
+    QTest::newRow("Speichern") << "MenuSpeichern";
+    QTest::newRow("Speichern unter") << "MenuSpeichernUnter";
+  }
+  void unterprogrammOhneNummerWirdNichtGespeichert() {
+    QFETCH(QString, befehl);
+    Fensterprobe p;
+    p.dialoge.speichern = {p.Pfad("UP.NC6")};
+    int piepser = -1;
+    QTimer::singleShot(0, &p.fenster(), [&] {
+      p.Ausloesen(befehl.toUtf8().constData());
+      piepser = p.dialoge.piepser;
+      p.fenster().findChild<QLineEdit*>("Ed_UProg")->setText("7");
+      p.fenster().findChild<QPushButton*>("Toggle_UProgOK")->click();
+    });
+    p.Ausloesen("MenuNeuU");
+    QCOMPARE(piepser, 1);
+    QCOMPARE(p.dialoge.dateidialoge, 0);
+    QVERIFY(!QFileInfo::exists(p.Pfad("UP.NC6")));
+    QCOMPARE(p.Beschriftung(0), QString("# 7"));
+    p.Ausloesen(befehl.toUtf8().constData());  // with its number it saves
+    QCOMPARE(ProgrammdateiZerlegen(p.Lesen("UP.NC6").toStdString()).einrichtblock,
+             std::vector<std::string>{"7"});
   }
 
   void schliessenFragtNurBeiAenderungen_data() {
