@@ -24,6 +24,7 @@ TPnlWarnung::TPnlWarnung(QWidget* parent)
   LabelWarnung->setWordWrap(true);
   LabelWarnung->setTextInteractionFlags(Qt::TextSelectableByMouse);
   ok_->setObjectName("BitBtnWarnungOK");
+  ok_->setAutoDefault(true);  // Enter presses OK, as in a dialog
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(kopf);
   layout->addWidget(LabelWarnung);
