@@ -45,7 +45,7 @@ TTessaro_Main::TTessaro_Main(Dialoge& dialoge, QString einstellungsDatei, QWidge
   EinstellungenLaden();
   FensterlageAnwenden();
   LetzteDateienMenue();
-  BefehleFreigeben();
+  BefehleFreigeben(false, false);
   st_.DialektAnwenden();
   kommentarStand_ = st_.einrichtung.dialekt.KommentarZeichen;
 }

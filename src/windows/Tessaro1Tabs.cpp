@@ -2,6 +2,7 @@
 
 #include <Qsci/qsciscintilla.h>
 
+#include <QAction>
 #include <QPointer>
 #include <QTabWidget>
 
@@ -44,7 +45,7 @@ TmyTabSheet* TTessaro_Main::TabAnlegen(bool hauptprogramm) {
     seiten_->setTabText(index, QString::fromStdString(UIMeldung(0)) + QString::number(index + 1));
   seiten_->setCurrentIndex(index);
   tab->mySEdit()->setFocus();
-  BefehleFreigeben();
+  BefehleFreigeben(true, hauptprogramm || a_.syntax->isEnabled());
   return tab;
 }
 
@@ -53,7 +54,7 @@ void TTessaro_Main::TabEntfernen(int index) {
   if (!tab) return;
   seiten_->removeTab(index);
   tab->deleteLater();
-  BefehleFreigeben();
+  if (TabAnzahl() == 0) BefehleFreigeben(false, false);
 }
 
 void TTessaro_Main::MenuNeuHptClick() {
