@@ -58,8 +58,11 @@ bool TTessaro_Main::ProgrammOeffnen(bool hauptprogramm, const QString& name, int
   std::string bytes, fehler;
   if (!DateiLesen(pfad.toStdString(), bytes, fehler)) {
     dialoge_.Piep();
-    dialoge_.Meldung(Dialogart::Schlicht, windowTitle(), UI(5));
-    if (slot > 0) {
+    dialoge_.Meldung(Dialogart::Schlicht, windowTitle(),
+                     UI(5) + "\n\n" + QString::fromStdString(fehler));
+    // A file that is there but cannot be read now (too large, no rights) may
+    // well be wanted again; only a file that is gone leaves the list.
+    if (slot > 0 && !QFileInfo::exists(pfad)) {
       einst_.LetzteDateiEntfernen(slot);
       LetzteDateienMenue();
     }

@@ -346,7 +346,7 @@ class DateienTest : public QObject {
     QVERIFY(!p.fenster().ProgrammOeffnen(true, p.Pfad(name)));
     QCOMPARE(p.fenster().TabAnzahl(), 1);
     QCOMPARE(p.dialoge.piepser, 1);
-    QCOMPARE(p.dialoge.gezeigt.back().text, meldung);
+    QVERIFY(p.dialoge.gezeigt.back().text.startsWith(meldung));
   }
 
   void befehlszeileOeffnetNachEndung() {
