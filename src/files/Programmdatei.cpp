@@ -1,5 +1,8 @@
 #include "Programmdatei.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "Dateizugriff.h"
 
 namespace tessaro {
@@ -44,13 +47,20 @@ std::string ProgrammdateiZusammensetzen(const std::vector<std::string>& einricht
 }
 
 std::string EndungErzwingen(const std::string& pfad, bool hauptprogramm) {
+  const std::string endung = hauptprogramm ? ".NC5" : ".NC6";
   // Only the file name counts: a dot in a folder name must not cut the path.
   const std::size_t namensAnfang =
       pfad.find_last_of('/') == std::string::npos ? 0 : pfad.find_last_of('/') + 1;
   std::string s = pfad;
   const std::size_t punkt = s.find('.', namensAnfang);
+  // The right extension in other letters is kept: the rule adds a missing
+  // extension, it must not fork TEIL.nc5 into a second file TEIL.NC5.
+  if (punkt != std::string::npos && s.size() - punkt == endung.size() &&
+      std::equal(endung.begin(), endung.end(), s.begin() + static_cast<std::ptrdiff_t>(punkt),
+                 [](char a, char b) { return a == std::toupper(static_cast<unsigned char>(b)); }))
+    return s;
   if (punkt != std::string::npos) s.erase(punkt, 4);
-  return s + (hauptprogramm ? ".NC5" : ".NC6");
+  return s + endung;
 }
 
 }  // namespace tessaro

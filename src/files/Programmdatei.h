@@ -23,7 +23,8 @@ std::string ProgrammdateiZusammensetzen(const std::vector<std::string>& einricht
                                         const std::vector<std::string>& programm);
 
 // The name with the extension of its kind: from the first "." of the file name
-// four characters go, then ".NC5" or ".NC6" is appended (TEIL.TXT -> TEIL.NC5).
+// four characters go, then ".NC5" or ".NC6" is appended (TEIL.TXT -> TEIL.NC5);
+// a name that already ends so in other letters stays (TEIL.nc5).
 std::string EndungErzwingen(const std::string& pfad, bool hauptprogramm);
 
 }  // namespace tessaro

@@ -74,7 +74,8 @@ TEST(Programmdatei, ErzwingtDieEndungDerProgrammart) {
       {"/p/TEIL.TXT", true, "/p/TEIL.NC5"}, {"/p/TEIL", true, "/p/TEIL.NC5"},
       {"/p/TEIL.NC5", true, "/p/TEIL.NC5"}, {"/p/UP.NC5", false, "/p/UP.NC6"},
       {"/a.b/TEIL", true, "/a.b/TEIL.NC5"}, {"/p/T.C", false, "/p/T.NC6"},
-      {"/p/TEIL.nc5", true, "/p/TEIL.NC5"},
+      {"/p/TEIL.nc5", true, "/p/TEIL.nc5"}, {"/p/up.Nc6", false, "/p/up.Nc6"},
+      {"/p/UP.nc6", true, "/p/UP.NC5"},     {"/p/TEIL.nc5.alt", true, "/p/TEIL.alt.NC5"},
   };
   for (const auto& f : faelle) EXPECT_EQ(EndungErzwingen(f.name, f.haupt), f.erwartet) << f.name;
 }

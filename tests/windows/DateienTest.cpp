@@ -2,6 +2,7 @@
 
 #include <Qsci/qsciscintilla.h>
 
+#include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
@@ -130,6 +131,17 @@ class DateienTest : public QObject {
     QCOMPARE(d.programm, (std::vector<std::string>{"N10 G0 X0", "M30"}));
     if (!haupt) QCOMPARE(d.einrichtblock, std::vector<std::string>{"7"});
     QCOMPARE(QString::fromStdString(p.fenster().einstellungen().lFile[0]), p.Pfad(geschrieben));
+  }
+
+  void kleingeschriebeneEndungBleibt() {
+    Fensterprobe p;
+    QVERIFY(p.fenster().ProgrammOeffnen(true, p.Schreiben("klein.nc5", "M30\r\n")));
+    p.Aktiv()->mySEdit()->setText("N10 G0 X0\nM30");
+    p.Ausloesen("MenuSpeichern");
+    QCOMPARE(QDir(p.Pfad(".")).entryList(QDir::Files), QStringList{"klein.nc5"});
+    QCOMPARE(ProgrammdateiZerlegen(p.Lesen("klein.nc5").toStdString()).programm,
+             (std::vector<std::string>{"N10 G0 X0", "M30"}));
+    QCOMPARE(p.Beschriftung(0), QString("klein.nc5"));
   }
 
   void speichernUnterFragtVorDemUeberschreiben_data() {
