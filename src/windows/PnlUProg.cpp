@@ -15,15 +15,13 @@ namespace {
 const char* const Aufforderung = "Nummer des Unterprogramms eingeben:";
 }
 
-TPnlUProg::TPnlUProg(QWidget* parent)
-    : QFrame(parent),
+TPnlUProg::TPnlUProg(QTabWidget* seiten)
+    : TUeberEditorPanel(seiten),
       label_(new QLabel(Aufforderung, this)),
       Ed_UProg(new QLineEdit(this)),
       Toggle_UProgOK(new QPushButton("OK", this)),
       Toggle_UProgESC(new QPushButton("ESC", this)) {
   setObjectName("Pnl_UProg");
-  setFrameShape(QFrame::StyledPanel);
-  setAutoFillBackground(true);
   Ed_UProg->setObjectName("Ed_UProg");
   Ed_UProg->setMaximumWidth(120);
   Toggle_UProgOK->setObjectName("Toggle_UProgOK");
@@ -39,7 +37,6 @@ TPnlUProg::TPnlUProg(QWidget* parent)
   connect(Toggle_UProgESC, &QPushButton::clicked, this, &TPnlUProg::Abbrechen);
   connect(new QShortcut(Qt::Key_Escape, this, nullptr, nullptr, Qt::WidgetWithChildrenShortcut),
           &QShortcut::activated, this, &TPnlUProg::Abbrechen);
-  hide();
 }
 
 std::optional<QString> TPnlUProg::Abfragen(QWidget* fuer) {
@@ -52,7 +49,6 @@ std::optional<QString> TPnlUProg::Abfragen(QWidget* fuer) {
   Ed_UProg->clear();
   ergebnis_.reset();
   show();
-  raise();
   Ed_UProg->setFocus();
   QEventLoop schleife;
   schleife_ = &schleife;

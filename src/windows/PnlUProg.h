@@ -1,8 +1,9 @@
 #pragma once
 // The panel that asks for the number of a new subprogram.
 
-#include <QFrame>
 #include <optional>
+
+#include "UeberEditorPanel.h"
 
 class QEventLoop;
 class QLabel;
@@ -11,10 +12,10 @@ class QPushButton;
 
 namespace tessaro {
 
-class TPnlUProg : public QFrame {
+class TPnlUProg : public TUeberEditorPanel {
   Q_OBJECT
  public:
-  explicit TPnlUProg(QWidget* parent);
+  explicit TPnlUProg(QTabWidget* seiten);
 
   // Asks for the number of the program on page `fuer` and waits, with events
   // going on, until OK with a whole number or ESC is pressed (or the page is

@@ -8,11 +8,9 @@
 
 namespace tessaro {
 
-TPnlWarnung::TPnlWarnung(QWidget* parent)
-    : QFrame(parent), LabelWarnung(new QLabel(this)), ok_(new QPushButton("OK", this)) {
+TPnlWarnung::TPnlWarnung(QTabWidget* seiten)
+    : TUeberEditorPanel(seiten), LabelWarnung(new QLabel(this)), ok_(new QPushButton("OK", this)) {
   setObjectName("PnlWarnung");
-  setFrameShape(QFrame::StyledPanel);
-  setAutoFillBackground(true);
   QPalette p = palette();
   p.setColor(QPalette::Window, QColor(255, 236, 200));
   setPalette(p);
@@ -33,14 +31,12 @@ TPnlWarnung::TPnlWarnung(QWidget* parent)
   knoepfe->addWidget(ok_);
   layout->addLayout(knoepfe);
   connect(ok_, &QPushButton::clicked, this, &TPnlWarnung::OkClick);
-  hide();
 }
 
 void TPnlWarnung::Zeigen(const QString& text) {
   if (schleife_) return;  // one warning at a time
   LabelWarnung->setText(text);
   show();
-  raise();
   ok_->setFocus();
   QEventLoop schleife;
   schleife_ = &schleife;
