@@ -1,9 +1,9 @@
 #include "EinstellungenIni.h"
 
-#include "Dateizugriff.h"
-
 #include <algorithm>
 #include <cctype>
+
+#include "Dateizugriff.h"
 
 namespace tessaro {
 

@@ -9,8 +9,8 @@
 #include "Tessaro1.h"
 #include "controller/UIMeldung.h"
 #include "controller/language/FehlerKatalog.h"
-#include "files/Einrichtblock.h"
 #include "files/Dateizugriff.h"
+#include "files/Einrichtblock.h"
 #include "files/Programmdatei.h"
 #include "myObjecte.h"
 

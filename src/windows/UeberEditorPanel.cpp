@@ -27,9 +27,9 @@ void TUeberEditorPanel::showEvent(QShowEvent* ereignis) {
 void TUeberEditorPanel::Anpassen() {
   const QTabBar* reiter = seiten_->tabBar();
   const int oben = reiter->isVisible() ? reiter->geometry().bottom() + 1 : 0;
-  setGeometry(0, oben, seiten_->width(), heightForWidth(seiten_->width()) > 0
-                                              ? heightForWidth(seiten_->width())
-                                              : sizeHint().height());
+  setGeometry(0, oben, seiten_->width(),
+              heightForWidth(seiten_->width()) > 0 ? heightForWidth(seiten_->width())
+                                                   : sizeHint().height());
 }
 
 }  // namespace tessaro

@@ -82,9 +82,9 @@ TEST(Programmdatei, ErzwingtDieEndungDerProgrammart) {
 
 TEST(Programmdatei, UnterprogrammMitBytereihenfolgemarkeWirdGefunden) {
   namespace fs = std::filesystem;
-  const fs::path ordner = fs::temp_directory_path() /
-                          ("tessaro_bom_" +
-                           std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+  const fs::path ordner =
+      fs::temp_directory_path() /
+      ("tessaro_bom_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
   fs::create_directories(ordner);
   std::ofstream(ordner / "UP.NC6", std::ios::binary)
       << "\xEF\xBB\xBF" + M + "\r\n12\r\n" + M + "\r\nG1 X5\r\nM17\r\n";

@@ -54,10 +54,11 @@ class DateidialogTest : public QObject {
       mitNc5 = Gelistet(d, ordner.path());
       d->reject();
     });
-    QCOMPARE(dialoge.DateiOeffnen("Vorhandene Datei öffnen:",
-                                  QString::fromStdString(UIMeldung(6)), ordner.path()),
+    QCOMPARE(dialoge.DateiOeffnen("Vorhandene Datei öffnen:", QString::fromStdString(UIMeldung(6)),
+                                  ordner.path()),
              QString());
-    QCOMPARE(filter, (QStringList{"Tessaro NC5-HauptprogrammDateien (*.NC5)", "alle Dateien (*.*)"}));
+    QCOMPARE(filter,
+             (QStringList{"Tessaro NC5-HauptprogrammDateien (*.NC5)", "alle Dateien (*.*)"}));
     mitAllen.sort();
     QCOMPARE(mitAllen, (QStringList{"OHNEENDUNG", "TEIL.NC5"}));
     QCOMPARE(mitNc5, QStringList{"TEIL.NC5"});

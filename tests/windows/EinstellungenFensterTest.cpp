@@ -6,9 +6,9 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QtTest/QTest>
 #include <cerrno>
 #include <cstring>
-#include <QtTest/QTest>
 
 #include "Fensterprobe.h"
 #include "controller/UIMeldung.h"

@@ -147,8 +147,7 @@ class PruefungTest : public QObject {
     bool fokus = false, zu = false;
     QTimer::singleShot(0, &p.fenster(), [&] {
       fokus = QApplication::focusWidget() == ok;
-      QTest::keyClick(ok, Qt::Key(taste),
-                      Qt::KeyboardModifiers(modifikatoren));
+      QTest::keyClick(ok, Qt::Key(taste), Qt::KeyboardModifiers(modifikatoren));
       zu = !panel->isVisible();
       if (!zu) ok->click();  // ends the wait, so a failure does not hang
     });
