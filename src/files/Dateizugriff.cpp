@@ -20,6 +20,10 @@ std::string Grund(int fehlernummer) {
   return std::strerror(fehlernummer);
 }
 
+std::string Schreibfehler(const fs::path& ziel, const std::string& grund) {
+  return "Datei kann nicht geschrieben werden: " + ziel.string() + " (" + grund + ")";
+}
+
 bool AllesLesen(int fd, std::string& bytes, std::size_t hoechstens) {
   bytes.clear();
   char puffer[65536];
@@ -85,11 +89,11 @@ Ersetzt Ersetzen(const fs::path& ziel, const std::string& bytes, const struct st
     modus = 0666 & ~maske;
   }
   if (!AllesSchreiben(fd, bytes) || ::fchmod(fd, modus) != 0 || ::fsync(fd) != 0) {
-    fehler = "Datei kann nicht geschrieben werden: " + ziel.string() + " (" + Grund(errno) + ")";
+    fehler = Schreibfehler(ziel, Grund(errno));
     return aufgeben(Ersetzt::Nein);
   }
   if (!Schliessen(fd) || std::rename(vorlage.c_str(), ziel.c_str()) != 0) {
-    fehler = "Datei kann nicht geschrieben werden: " + ziel.string() + " (" + Grund(errno) + ")";
+    fehler = Schreibfehler(ziel, Grund(errno));
     ::unlink(vorlage.c_str());
     return Ersetzt::Nein;
   }
@@ -106,7 +110,7 @@ Ersetzt Ersetzen(const fs::path& ziel, const std::string& bytes, const struct st
 // the old content back.
 bool AnOrtSchreiben(const fs::path& ziel, const std::string& bytes, std::string& fehler) {
   const auto misslungen = [&](int nummer) {
-    fehler = "Datei kann nicht geschrieben werden: " + ziel.string() + " (" + Grund(nummer) + ")";
+    fehler = Schreibfehler(ziel, Grund(nummer));
     return false;
   };
   const int fd = ::open(ziel.c_str(), O_RDWR | O_CLOEXEC);
@@ -117,21 +121,16 @@ bool AnOrtSchreiben(const fs::path& ziel, const std::string& bytes, std::string&
     ::close(fd);
     return misslungen(nummer);
   }
-  if (bytes.size() > alt.size()) {
-    const int r = ::posix_fallocate(fd, 0, static_cast<off_t>(bytes.size()));
-    if (r != 0 && r != EOPNOTSUPP && r != EINVAL) {
-      // Part of the room may have been taken; the old bytes themselves are untouched.
-      if (::ftruncate(fd, static_cast<off_t>(alt.size())) != 0) {
-      }
-      ::close(fd);
-      return misslungen(r);
-    }
-  }
+  const auto platz = [&] {
+    if (bytes.size() <= alt.size()) return true;
+    errno = ::posix_fallocate(fd, 0, static_cast<off_t>(bytes.size()));
+    return errno == 0 || errno == EOPNOTSUPP || errno == EINVAL;  // not every file system can
+  };
   const auto schreiben = [fd](const std::string& inhalt) {
     return ::lseek(fd, 0, SEEK_SET) == 0 && AllesSchreiben(fd, inhalt) &&
            ::ftruncate(fd, static_cast<off_t>(inhalt.size())) == 0 && ::fsync(fd) == 0;
   };
-  if (!schreiben(bytes)) {
+  if (!platz() || !schreiben(bytes)) {
     const int nummer = errno;
     schreiben(alt);
     ::close(fd);
@@ -152,7 +151,8 @@ bool DateiLesen(const std::string& pfad, std::string& bytes, std::string& fehler
   if (S_ISDIR(st.st_mode)) return misslungen(Grund(EISDIR));
   if (!S_ISREG(st.st_mode)) return misslungen("keine gewöhnliche Datei");
   const auto zuGross = [&] {
-    fehler = "Datei ist größer als 64 MiB, für ein NC-Programm zu groß: " + pfad;
+    fehler = "Datei ist größer als " + std::to_string(MaxDateiGroesse >> 20) +
+             " MiB, für ein NC-Programm zu groß: " + pfad;
     return false;
   };
   if (static_cast<std::size_t>(st.st_size) > MaxDateiGroesse) return zuGross();
@@ -170,7 +170,7 @@ bool DateiLesen(const std::string& pfad, std::string& bytes, std::string& fehler
 
 bool DateiSchreiben(const std::string& pfad, const std::string& bytes, std::string& fehler) {
   const auto misslungen = [&](const std::string& grund) {
-    fehler = "Datei kann nicht geschrieben werden: " + pfad + " (" + grund + ")";
+    fehler = Schreibfehler(pfad, grund);
     return false;
   };
   std::error_code ec;
