@@ -17,6 +17,7 @@ void Steuerung::LaufStart() {
   zyklen.Zuruecksetzen();
   nullpunkte.Zuruecksetzen();
   schwenken.Zuruecksetzen();
+  achsschwenken.Zuruecksetzen();
 }
 
 }  // namespace tessaro

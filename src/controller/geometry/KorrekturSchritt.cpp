@@ -1,4 +1,4 @@
-// The compensation stage: tool data, zero points and passing elements on.
+// The compensation stage: tool data, zero points, swivels and passing elements on.
 
 #include <string>
 
@@ -65,6 +65,10 @@ void Korrektur::KorrekturSchritt() {
       b.LaufFehlerAm(h, "G" + std::to_string(h.Nummer) +
                             ": Die Werkzeugradiuskorrektur G41/G42 ist noch nicht verfügbar.");
       return;
+    }
+    if (h.Nummer >= 16 && h.Nummer <= 18) {
+      st_.schwenken.Schwenken();
+      if (st_.meldungen.LaufFehlerGesetzt()) return;
     }
     if (h.Nummer >= 50 && h.Nummer <= 59) {
       st_.nullpunkte.NullpunktWaehlen(h);
