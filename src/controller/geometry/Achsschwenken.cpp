@@ -1,9 +1,10 @@
 // Axis-angle swivels at block time: reading A, B, C (AM, BM, CM with G170)
 // and the step sequence that carries a change out.
 
+#include "Achsschwenken.h"
+
 #include <cmath>
 
-#include "Achsschwenken.h"
 #include "Kinematik.h"
 #include "controller/Steuerung.h"
 #include "controller/language/FehlerKatalog.h"
@@ -24,7 +25,9 @@ void Achsschwenken::Zuruecksetzen() {
   SchwenkArt = 0;
 }
 
-void Achsschwenken::WinkelNullen() { Achswinkel = {}; }
+void Achsschwenken::WinkelNullen() {
+  Achswinkel = {};
+}
 
 void Achsschwenken::AchswinkelLesen(const char* suffix) {
   Scanner& sc = st_.scanner;
@@ -53,8 +56,8 @@ void Achsschwenken::AchsSchwenkPruefen() {
     if (st_.interpreter.AktG == 170) {
       AchswinkelLesen("M");
     } else if (const std::size_t p = satz.find("G170");
-               p != std::string::npos && (p + 4 == satz.size() || satz[p + 4] < '0' ||
-                                          satz[p + 4] > '9')) {
+               p != std::string::npos &&
+               (p + 4 == satz.size() || satz[p + 4] < '0' || satz[p + 4] > '9')) {
       satz.erase(p, 4);
       AchswinkelLesen("M");
     }

@@ -23,15 +23,21 @@ double Skalar(const Vektor3& a, const Vektor3& b) {
 }
 
 // hypot does not overflow on large but finite components.
-double Laenge(const Vektor3& v) { return std::hypot(v[0], v[1], v[2]); }
+double Laenge(const Vektor3& v) {
+  return std::hypot(v[0], v[1], v[2]);
+}
 
-Vektor3 Geteilt(const Vektor3& v, double l) { return {v[0] / l, v[1] / l, v[2] / l}; }
+Vektor3 Geteilt(const Vektor3& v, double l) {
+  return {v[0] / l, v[1] / l, v[2] / l};
+}
 
 Vektor3 Differenz(const Vektor3& a, const Vektor3& b) {
   return {a[0] - b[0], a[1] - b[1], a[2] - b[2]};
 }
 
-Vektor3 Ab(const std::array<double, 10>& p, int i) { return {p[i], p[i + 1], p[i + 2]}; }
+Vektor3 Ab(const std::array<double, 10>& p, int i) {
+  return {p[i], p[i + 1], p[i + 2]};
+}
 
 Drehmatrix3 Spalten(const Vektor3& x, const Vektor3& y, const Vektor3& z) {
   return {{{x[0], y[0], z[0]}, {x[1], y[1], z[1]}, {x[2], y[2], z[2]}}};
@@ -53,7 +59,12 @@ int ErstesBit(int code) {
 
 bool IstSchnittwinkelCode(int code) {
   switch (code) {
-    case 13: case 16: case 23: case 25: case 35: case 36:
+    case 13:
+    case 16:
+    case 23:
+    case 25:
+    case 35:
+    case 36:
       return true;
     default:
       return false;

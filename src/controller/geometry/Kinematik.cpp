@@ -19,9 +19,15 @@ struct Schritt {
 };
 
 constexpr int A = 1, B = 2, C = 3;
-constexpr Schritt rel(int a) { return {Art::rel, a}; }
-constexpr Schritt fix(int a) { return {Art::fix, a}; }
-constexpr Schritt fehlt(int a) { return {Art::fehlt, a}; }
+constexpr Schritt rel(int a) {
+  return {Art::rel, a};
+}
+constexpr Schritt fix(int a) {
+  return {Art::fix, a};
+}
+constexpr Schritt fehlt(int a) {
+  return {Art::fehlt, a};
+}
 
 // In the order of the extras dialog's list; the products they build are
 // noted behind each row.
@@ -49,7 +55,9 @@ constexpr std::array<std::array<Schritt, 3>, KinematikAnzahl> Tabelle{{
     {rel(B), rel(A), fix(C)},    // *WABTC  Rz·Ry·Rx
 }};
 
-char Buchstabe(int achse) { return static_cast<char>('A' + achse - 1); }
+char Buchstabe(int achse) {
+  return static_cast<char>('A' + achse - 1);
+}
 
 bool OhneAchse(const Schritt& s, const std::array<double, 4>& winkel) {
   return s.art == Art::fehlt && std::fabs(winkel[s.achse]) > 0.00001;

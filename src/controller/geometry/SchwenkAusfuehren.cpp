@@ -17,7 +17,9 @@ namespace {
 // sets the tool down five voxels off the target.
 constexpr double PixelProMm = 1.5;
 
-bool IstTabellenNullpunkt(int g) { return g >= 54 && g <= 57; }
+bool IstTabellenNullpunkt(int g) {
+  return g >= 54 && g <= 57;
+}
 
 }  // namespace
 
@@ -152,8 +154,8 @@ void Schwenkebenen::SchwenkInterpolieren(int n, const Winkelsatz& alt, Winkelsat
     o.QuatStart.FromMatrix();
     o.QuatZiel.FromEuler(Zehntelwinkel(neu[4]), Zehntelwinkel(neu[5]), Zehntelwinkel(neu[6]));
     o.QuatZiel.FromMatrix();
-    const Eulerwinkel z =
-        o.QuatZwischen.Slerp(o.QuatStart, o.QuatZiel, static_cast<float>(i) / static_cast<float>(n));
+    const Eulerwinkel z = o.QuatZwischen.Slerp(o.QuatStart, o.QuatZiel,
+                                               static_cast<float>(i) / static_cast<float>(n));
     const Vektor3 winkel{z.heading, z.attitude, z.bank};
     for (int k = 0; k < 3; ++k) st_.nullpunkte.Verschiebung[k + 4] = winkel[k];
     if (!KopieWeitergeben(18, &winkel) || !KopieWeitergeben(0, &ziel)) return;

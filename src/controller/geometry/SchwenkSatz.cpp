@@ -29,7 +29,9 @@ bool Enthaelt(const Steuerung& st, const std::string& satz, std::string_view zei
   return false;
 }
 
-int AchseVon(char c) { return c == 'A' ? 1 : c == 'B' ? 2 : c == 'C' ? 3 : 0; }
+int AchseVon(char c) {
+  return c == 'A' ? 1 : c == 'B' ? 2 : c == 'C' ? 3 : 0;
+}
 
 }  // namespace
 
@@ -182,7 +184,8 @@ std::string Schwenkebenen::Ebenenfehler() const {
   Drehmatrix3 f;
   if (code == -4) return EbeneAusPunkten(Ebenenpunkte, f);
   if (code == -6) return EbeneAusVektoren(Ebenenpunkte, f);
-  if (IstSchnittwinkelCode(code)) return EbeneAusSchnittwinkeln(code, e.Koord[1], e.Koord[2], e.Koord[3], f);
+  if (IstSchnittwinkelCode(code))
+    return EbeneAusSchnittwinkeln(code, e.Koord[1], e.Koord[2], e.Koord[3], f);
   return {};
 }
 

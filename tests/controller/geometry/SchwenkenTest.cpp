@@ -13,7 +13,7 @@
 namespace tessaro::test {
 namespace {
 
-constexpr double W = 0.70710678118654752;  // sin 45°
+constexpr double W = 0.70710678118654752;    // sin 45°
 constexpr double C30 = 0.86602540378443865;  // cos 30°
 
 Drehmatrix3 Spalten(const Vektor3& x, const Vektor3& y, const Vektor3& z) {
@@ -24,8 +24,8 @@ struct Fall {
   const char* name;
   std::vector<std::string> g54;  // X, Y, Z, A, B, C
   std::vector<std::string> programm;
-  Drehmatrix3 r;      // the rotation the system should have
-  Vektor3 ursprung;   // and its origin in machine coordinates
+  Drehmatrix3 r;     // the rotation the system should have
+  Vektor3 ursprung;  // and its origin in machine coordinates
 };
 
 // The last motion of each program goes to the workpiece point p.
@@ -40,32 +40,65 @@ TEST(Schwenken, MaschinenpunktDerFolgendenBewegung) {
       {"AMUnterG55", {}, {"G55", "G17 AM90"}, ElementarX(90), g55},
       {"ARWieAM", {}, {"G55", "G17 AR90"}, ElementarX(90), g55},
       {"G17SetztDieTabellendrehungZurueck", g54c90, {"G54", "G17"}, Einheitsmatrix, g55},
-      {"G16ImGedrehtenSystem", g54c90, {"G54", "G16 AR90"}, Produkt(ElementarZ(90), ElementarX(90)),
+      {"G16ImGedrehtenSystem",
+       g54c90,
+       {"G54", "G16 AR90"},
+       Produkt(ElementarZ(90), ElementarX(90)),
        g55},
-      {"G16UmDieNeueZAchse", {}, {"G55", "G16 AR10 CR20"}, Produkt(ElementarX(10), ElementarZ(20)),
+      {"G16UmDieNeueZAchse",
+       {},
+       {"G55", "G16 AR10 CR20"},
+       Produkt(ElementarX(10), ElementarZ(20)),
        g55},
-      {"G16UmDieFesteZAchse", {}, {"G55", "G16 AR20 CM30"}, Produkt(ElementarZ(30), ElementarX(20)),
+      {"G16UmDieFesteZAchse",
+       {},
+       {"G55", "G16 AR20 CM30"},
+       Produkt(ElementarZ(30), ElementarX(20)),
        g55},
-      {"G16Nacheinander", {}, {"G55", "G16 AR20", "G16 CR30"},
-       Produkt(ElementarX(20), ElementarZ(30)), g55},
+      {"G16Nacheinander",
+       {},
+       {"G55", "G16 AR20", "G16 CR30"},
+       Produkt(ElementarX(20), ElementarZ(30)),
+       g55},
       {"G17FaengtVonVornAn", {}, {"G55", "G16 AR20", "G17 CM30"}, ElementarZ(30), g55},
-      {"SchnittwinkelAS30BS0", g54, {"G54", "G17 AS30 BS0"},
-       Spalten({0, C30, 0.5}, {1, 0, 0}, {0, 0.5, -C30}), g55},
-      {"SchnittwinkelCS0BS90", g54, {"G54", "G17 CS0 BS90"}, Spalten({1, 0, 0}, {0, 0, -1}, {0, 1, 0}),
+      {"SchnittwinkelAS30BS0",
+       g54,
+       {"G54", "G17 AS30 BS0"},
+       Spalten({0, C30, 0.5}, {1, 0, 0}, {0, 0.5, -C30}),
        g55},
-      {"DreiPunkte", {}, {"G55", "G17 XD10 YD0 ZD0 XE20 YE0 ZE0 XF10 YF10 ZF10"}, punkte,
+      {"SchnittwinkelCS0BS90",
+       g54,
+       {"G54", "G17 CS0 BS90"},
+       Spalten({1, 0, 0}, {0, 0, -1}, {0, 1, 0}),
+       g55},
+      {"DreiPunkte",
+       {},
+       {"G55", "G17 XD10 YD0 ZD0 XE20 YE0 ZE0 XF10 YF10 ZF10"},
+       punkte,
        {110, 50, 0}},
-      {"ZweiterDreipunktSatzAddiertD", {}, {"G55", "G17 XD10 YD0 ZD0 XE20 YE0 ZE0 XF10 YF10 ZF10",
-        "G17 XD10 YD0 ZD0 XE20 YE0 ZE0 XF10 YF10 ZF10"}, punkte, {120, 50, 0}},
+      {"ZweiterDreipunktSatzAddiertD",
+       {},
+       {"G55", "G17 XD10 YD0 ZD0 XE20 YE0 ZE0 XF10 YF10 ZF10",
+        "G17 XD10 YD0 ZD0 XE20 YE0 ZE0 XF10 YF10 ZF10"},
+       punkte,
+       {120, 50, 0}},
       {"Vektoren", {}, {"G55", "G17 XB1 YB1 ZB0 XN0 YN0 ZN1"}, ElementarZ(45), g55},
       {"VektorenGeneigt", {}, {"G55", "G17 XB1 YB0 ZB0 XN0 YN-1 ZN1"}, punkte, g55},
       {"G15WieG17", {}, {"G55", "G15 XB1 YB1 ZB0 XN0 YN0 ZN1"}, ElementarZ(45), g55},
-      {"G50KehrtInsGeschwenkteZurueck", g54, {"G54", "G17 AM90", "G59 XA10", "G50"},
-       ElementarX(90), g55},
-      {"G17OhneWorteLoeschtDieZeile", g54, {"G54", "G17 AM90", "G17", "G59 XA10", "G50"},
-       Einheitsmatrix, g55},
-      {"DreipunktUrsprungInDerZeile", g54,
-       {"G54", "G17 XD10 YD0 ZD0 XE20 YE0 ZE0 XF10 YF10 ZF10", "G59 XA5", "G50"}, punkte,
+      {"G50KehrtInsGeschwenkteZurueck",
+       g54,
+       {"G54", "G17 AM90", "G59 XA10", "G50"},
+       ElementarX(90),
+       g55},
+      {"G17OhneWorteLoeschtDieZeile",
+       g54,
+       {"G54", "G17 AM90", "G17", "G59 XA10", "G50"},
+       Einheitsmatrix,
+       g55},
+      {"DreipunktUrsprungInDerZeile",
+       g54,
+       {"G54", "G17 XD10 YD0 ZD0 XE20 YE0 ZE0 XF10 YF10 ZF10", "G59 XA5", "G50"},
+       punkte,
        {110, 50, 0}},
       {"G55BeendetDenSchwenk", {}, {"G55", "G17 AM30", "G55"}, Einheitsmatrix, g55},
       {"H3EndetWieH1", {}, {"G55", "G17 AM30 H3"}, ElementarX(30), g55},
@@ -120,12 +153,8 @@ TEST(Schwenken, WieDasWerkzeugFolgt) {
   std::vector<int> zweimalH3 = h3;
   zweimalH3.insert(zweimalH3.end(), h3.begin(), h3.end());
   const std::vector<Folge> faelle = {
-      {"G17 AM30 H1", {17, 17}},
-      {"G17 AM30", {17, 17}},
-      {"G17 AM30 H0", {17, -1, 0, 17, -1, 0}},
-      {"G16 AR10 H0", {17}},
-      {"G16 AR10 H3", {17}},
-      {"G17 AM30 H3", zweimalH3},
+      {"G17 AM30 H1", {17, 17}}, {"G17 AM30", {17, 17}}, {"G17 AM30 H0", {17, -1, 0, 17, -1, 0}},
+      {"G16 AR10 H0", {17}},     {"G16 AR10 H3", {17}},  {"G17 AM30 H3", zweimalH3},
   };
   for (const Folge& f : faelle) {
     const Elementfolge e = Simuliere({"G55", "G0 X10 Y20 Z30", f.satz, "M30"});
@@ -197,7 +226,7 @@ TEST(Schwenken, G53DrehungPruefen) {
     bool fehler;
   };
   const std::vector<Fall> faelle = {
-      {53, 0, 17, 0, false}, {53, 0, 17, 30, true}, {53, 5, 16, 0, true}, {53, 0, 15, 30, true},
+      {53, 0, 17, 0, false}, {53, 0, 17, 30, true},  {53, 5, 16, 0, true},  {53, 0, 15, 30, true},
       {53, 0, 19, 30, true}, {54, 0, 17, 30, false}, {53, 0, 1, 30, false}, {53, 0, 20, 30, false},
   };
   for (const Fall& f : faelle) {
