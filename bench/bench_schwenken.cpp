@@ -2,21 +2,19 @@
 // followed by motions, through interpretation, the compensation stage (where
 // the swivels are executed) and the transform.
 
-#include <benchmark/benchmark.h>
-
 #include <string>
 #include <vector>
 
-#include "cli/Elementlauf.h"
-#include "cli/Programmquelle.h"
+#include "Elementrate.h"
 
 namespace {
 
 using namespace tessaro;
 
 std::vector<std::string> Schwenkprogramm(int schwenks) {
-  const char* ebenen[] = {"G17 AS30 BS20", "G16 CR15", "G17 AM20 H0", "G16 AR10 BR5 H1",
-                          "G17 XB1 YB1 ZB0 XN0 YN-1 ZN1", "G16 BM-10"};
+  const char* ebenen[] = {
+      "G17 AS30 BS20", "G16 CR15", "G17 AM20 H0", "G16 AR10 BR5 H1", "G17 XB1 YB1 ZB0 XN0 YN-1 ZN1",
+      "G16 BM-10"};
   std::vector<std::string> p = {"G55", "T3", "F500 S1000 M3", "G0 X0 Y0 Z2"};
   for (int i = 0; i < schwenks; ++i) {
     const std::string x = std::to_string(i % 40);
@@ -29,23 +27,7 @@ std::vector<std::string> Schwenkprogramm(int schwenks) {
 }
 
 void Schwenken(benchmark::State& state) {
-  Programmquelle quelle;
-  OffenesProgramm h;
-  h.pfad = "SCHWENKEN.NC5";
-  h.zeilen = Schwenkprogramm(static_cast<int>(state.range(0)));
-  quelle.programme.push_back(std::move(h));
-  Steuerung st(quelle);
-  std::int64_t elemente = 0;
-  for (auto _ : state) {
-    ElementeLaufen(st, StandardSatzGrenze, [&](const TMaschinenElement& e) {
-      benchmark::DoNotOptimize(e.Koord[1]);
-      ++elemente;
-    });
-    if (quelle.fehler) state.SkipWithError(quelle.fehler->meldung.c_str());
-  }
-  state.counters["Elemente/s"] =
-      benchmark::Counter(static_cast<double>(elemente), benchmark::Counter::kIsRate);
-  state.counters["Elemente"] = static_cast<double>(elemente) / state.iterations();
+  ElementrateMessen(state, "SCHWENKEN.NC5", Schwenkprogramm(static_cast<int>(state.range(0))));
 }
 
 BENCHMARK(Schwenken)->Arg(10000)->Unit(benchmark::kMillisecond);

@@ -1,5 +1,7 @@
 #include "Pipeline.h"
 
+#include <cmath>
+
 #include "cli/Elementlauf.h"
 
 namespace tessaro::test {
@@ -16,6 +18,13 @@ const TMaschinenElement& Elementfolge::LetzteBewegung() const {
   for (auto it = elemente.rbegin(); it != elemente.rend(); ++it)
     if (it->Art == 'G' && it->Nummer < 4) return *it;
   return keine;
+}
+
+bool Elementfolge::AllesEndlich() const {
+  for (const auto& e : elemente)
+    for (int i = 1; i <= 8; ++i)
+      if (!std::isfinite(e.Koord[i]) || !std::isfinite(e.WkstKoord[i])) return false;
+  return true;
 }
 
 Elementfolge Simuliere(Lauf& l, const std::function<void(const TMaschinenElement&)>& beiJedem) {

@@ -18,6 +18,8 @@ struct Elementfolge {
   // The motions only (G0 to G3 and the internal steps), in order.
   std::vector<TMaschinenElement> Bewegungen() const;
   const TMaschinenElement& LetzteBewegung() const;
+  // Every coordinate of every element, machine and workpiece, is a finite number.
+  bool AllesEndlich() const;
 };
 
 // `beiJedem` sees each element as it arrives, with the controller's state of that moment.
