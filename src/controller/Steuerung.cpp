@@ -18,6 +18,7 @@ void Steuerung::LaufStart() {
   nullpunkte.Zuruecksetzen();
   schwenken.Zuruecksetzen();
   achsschwenken.Zuruecksetzen();
+  korrektur.Zuruecksetzen();
 }
 
 }  // namespace tessaro
