@@ -43,6 +43,14 @@ Elementfolge Simuliere(std::vector<std::string> programm) {
   return Simuliere(l);
 }
 
+void SetzeWerkzeug(Lauf& l, int nr, const char* d, const char* vr, const char* vl) {
+  Werkzeugzeile& z = l.st->einrichtung.Werkzeugtabelle[nr];
+  z[0] = std::to_string(nr);
+  z[5] = d;
+  z[7] = vr;
+  z[8] = vl;
+}
+
 void SetzeNullpunkt(Lauf& l, int zeile, const std::vector<std::string>& werte) {
   for (std::size_t i = 0; i < werte.size(); ++i)
     l.st->einrichtung.NullpunktZellen[zeile * 8 + 1 + i] = werte[i];

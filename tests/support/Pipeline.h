@@ -26,6 +26,9 @@ struct Elementfolge {
 Elementfolge Simuliere(Lauf& l, const std::function<void(const TMaschinenElement&)>& beiJedem = {});
 Elementfolge Simuliere(std::vector<std::string> programm);
 
+// A row of the tool table: number, diameter d, radius wear VR, length wear VL.
+void SetzeWerkzeug(Lauf& l, int nr, const char* d, const char* vr, const char* vl);
+
 // Rows of the zero-point table: cells X, Y, Z, A, B, C of G54 (row 1) to G57 (row 4).
 void SetzeNullpunkt(Lauf& l, int zeile, const std::vector<std::string>& werte);
 

@@ -15,6 +15,8 @@ using namespace korrektur;
 
 namespace {
 
+constexpr double Glatt = 1e-9;  // rad of normal turn below which the contour runs on smoothly
+
 bool GleichesXY(const TBahnElement& e, const Pkt& p) {
   return e.Koord[1] == p.x && e.Koord[2] == p.y;
 }
@@ -125,7 +127,10 @@ void Radiuskorrektur::EckeAufloesen() {
   if (!Versetzen(q[vorlauf_], p, naechster)) return;
   const double drehung =
       Norm2Pi(Norm2Pi(naechster.NormaleAnfang) - Norm2Pi(aktuell_.NormaleEnde));
-  const bool aussen = Seite == 41 ? drehung >= Pi : drehung <= Pi;
+  // A smooth transition (tangent arc, collinear line) has no corner to resolve:
+  // searching an intersection of touching offsets would only find rounding noise.
+  const bool glatt = drehung < Glatt || drehung > 2 * Pi - Glatt;
+  const bool aussen = glatt || (Seite == 41 ? drehung >= Pi : drehung <= Pi);
   Pkt ziel;
   if (aussen) {
     const Pkt &b = aktuell_.Ende, &c = naechster.Anfang;
