@@ -2,13 +2,10 @@
 // inner corners between lines, a line and an arc and two arcs cut back,
 // through interpretation, contour completion, compensation and the transform.
 
-#include <benchmark/benchmark.h>
-
 #include <string>
 #include <vector>
 
-#include "cli/Elementlauf.h"
-#include "cli/Programmquelle.h"
+#include "Elementrate.h"
 
 namespace {
 
@@ -16,8 +13,7 @@ using namespace tessaro;
 
 // Six blocks per 40 mm: two bumps meeting in a valley, then a slot.
 std::vector<std::string> Korrekturprogramm(int saetze) {
-  std::vector<std::string> p = {"F500 S1000 M3", "G0 X-10 Y-10 Z2", "G1 Z-2",
-                                "G41 G45 D5 X0 Y0"};
+  std::vector<std::string> p = {"F500 S1000 M3", "G0 X-10 Y-10 Z2", "G1 Z-2", "G41 G45 D5 X0 Y0"};
   for (int a = 0; p.size() < static_cast<std::size_t>(saetze) + 4; a += 40) {
     auto x = [&](int d) { return " X" + std::to_string(a + d); };
     p.push_back("G1" + x(10) + " Y0");
@@ -32,24 +28,7 @@ std::vector<std::string> Korrekturprogramm(int saetze) {
 }
 
 void Radiuskorrektur(benchmark::State& state) {
-  Programmquelle quelle;
-  OffenesProgramm h;
-  h.pfad = "KORREKTUR.NC5";
-  h.zeilen = Korrekturprogramm(static_cast<int>(state.range(0)));
-  quelle.programme.push_back(std::move(h));
-  Steuerung st(quelle);
-  std::int64_t elemente = 0;
-  for (auto _ : state) {
-    ElementeLaufen(st, StandardSatzGrenze, [&](const TMaschinenElement& e) {
-      benchmark::DoNotOptimize(e.Koord[1]);
-      ++elemente;
-    });
-    if (quelle.fehler) state.SkipWithError(quelle.fehler->meldung.c_str());
-    if (quelle.hinweis) state.SkipWithError(quelle.hinweis->meldung.c_str());
-  }
-  state.counters["Elemente/s"] =
-      benchmark::Counter(static_cast<double>(elemente), benchmark::Counter::kIsRate);
-  state.counters["Elemente"] = static_cast<double>(elemente) / state.iterations();
+  ElementrateMessen(state, "KORREKTUR.NC5", Korrekturprogramm(static_cast<int>(state.range(0))));
 }
 
 BENCHMARK(Radiuskorrektur)->Arg(100000)->Unit(benchmark::kMillisecond);

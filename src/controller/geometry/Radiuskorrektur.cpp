@@ -85,6 +85,11 @@ bool Radiuskorrektur::NaechsteBewegung() {
   for (std::size_t i = vorlauf_ < 0 ? 0 : static_cast<std::size_t>(vorlauf_) + 1;; ++i) {
     while (i >= q.Groesse())
       if (!b.Vorauslesen()) return false;
+    // A long way to the next motion stays interruptible.
+    if (i % 1024 == 1023) {
+      st_.ui.EreignisseVerarbeiten();
+      if (st_.meldungen.LaufFehlerGesetzt()) return false;
+    }
     const TBahnElement& e = q[i];
     if (e.Art != 'G' || (e.Nummer >= 4 && e.Nummer != 40)) continue;
     vorlauf_ = static_cast<std::ptrdiff_t>(i);
@@ -101,10 +106,9 @@ bool Radiuskorrektur::Fortsetzung(const Pkt& p) {
 
 bool Radiuskorrektur::Versetzen(const TBahnElement& e, const Pkt& p, Versatz& v) {
   const double k = st_.korrektur.KorrRadius;
-  const int fehler = IstBogen(e.Nummer)
-                         ? BogenVersetzen(p, Ende(e), {e.Koord[4], e.Koord[5], 0.0}, e.Nummer,
-                                          Seite, k, v)
-                         : LinieVersetzen(p, Ende(e), Seite, k, v);
+  const int fehler = IstBogen(e.Nummer) ? BogenVersetzen(p, Ende(e), {e.Koord[4], e.Koord[5], 0.0},
+                                                         e.Nummer, Seite, k, v)
+                                        : LinieVersetzen(p, Ende(e), Seite, k, v);
   if (fehler != 0) Fehler(e, Katalog(fehler));
   return fehler == 0;
 }
@@ -125,8 +129,7 @@ void Radiuskorrektur::EckeAufloesen() {
   }
   Versatz naechster;
   if (!Versetzen(q[vorlauf_], p, naechster)) return;
-  const double drehung =
-      Norm2Pi(Norm2Pi(naechster.NormaleAnfang) - Norm2Pi(aktuell_.NormaleEnde));
+  const double drehung = Norm2Pi(Norm2Pi(naechster.NormaleAnfang) - Norm2Pi(aktuell_.NormaleEnde));
   // A smooth transition (tangent arc, collinear line) has no corner to resolve:
   // searching an intersection of touching offsets would only find rounding noise.
   const bool glatt = drehung < Glatt || drehung > 2 * Pi - Glatt;
@@ -150,9 +153,9 @@ void Radiuskorrektur::EckeAufloesen() {
   } else {
     const bool linie = !aktuell_.Bogen, linieDanach = !naechster.Bogen;
     const double k = st_.korrektur.KorrRadius;
-    const Schnitt s = linie && linieDanach    ? SchnittLinieLinie(aktuell_, naechster)
+    const Schnitt s = linie && linieDanach   ? SchnittLinieLinie(aktuell_, naechster)
                       : linie || linieDanach ? SchnittLinieBogen(aktuell_, naechster, k)
-                                              : SchnittBogenBogen(aktuell_, naechster, k);
+                                             : SchnittBogenBogen(aktuell_, naechster, k);
     if (s.Fehler != 0) {
       Fehler(q.Kopf(), Katalog(s.Fehler));
       return;

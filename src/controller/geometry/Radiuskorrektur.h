@@ -59,7 +59,7 @@ class Radiuskorrektur {
   void Hinweis(const TBahnElement& e, int nummer);
 
   std::ptrdiff_t vorlauf_ = -1;  // index in Korrekturschlange; -1 unset
-  Versatz aktuell_;               // offset of the element at Vorlauf
+  Versatz aktuell_;              // offset of the element at Vorlauf
   Steuerung& st_;
 };
 

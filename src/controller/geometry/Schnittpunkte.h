@@ -8,8 +8,8 @@ namespace tessaro {
 
 struct Schnitt {
   Pkt S;
-  int Fehler = 0;   // catalogue number of an error that stops the run
-  int Hinweis = 0;  // catalogue number of a warning
+  int Fehler = 0;                   // catalogue number of an error that stops the run
+  int Hinweis = 0;                  // catalogue number of a warning
   bool HinweisAmNaechsten = false;  // the warning belongs to the next element's block
 };
 

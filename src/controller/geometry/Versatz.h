@@ -7,7 +7,7 @@
 namespace tessaro {
 
 struct Versatz {
-  Pkt Anfang, Ende;  // VersatzAnfang C and VersatzEnde D
+  Pkt Anfang, Ende;                               // VersatzAnfang C and VersatzEnde D
   double NormaleAnfang = 0.0, NormaleEnde = 0.0;  // from the contour to the tool, radians
   bool Bogen = false;
   int Richtung = 1;  // element number: 2 clockwise, 3 counter-clockwise
