@@ -194,7 +194,7 @@ TEST(Radiuskorrektur, MeldungenAmSatzDesElements) {
        "error: " + K(86) + " @3"},
       {"G40OhneG41", {anfang, "G40", "G1 X10 Y0", "M30"}, "ok"},
       {"SchwenkenNachG40",
-       {anfang, "G41 G1 X0 Y0", "G1 X20 Y0", "G40", "G16 AS5", "G1 X0 Y20", "M30"},
+       {anfang, "G41 G1 X0 Y0", "G1 X20 Y0", "G40", "G16 CR5", "G1 X0 Y20", "M30"},
        "error: " + K(142) + " @5"},
   };
   for (const Meldefall& f : faelle) {
