@@ -1,13 +1,10 @@
 // A long contour of lines and arcs with a rounding at every corner, through
 // interpretation, contour completion, compensation and the transform.
 
-#include <benchmark/benchmark.h>
-
 #include <string>
 #include <vector>
 
-#include "cli/Elementlauf.h"
-#include "cli/Programmquelle.h"
+#include "Elementrate.h"
 
 namespace {
 
@@ -29,23 +26,7 @@ std::vector<std::string> Konturprogramm(int saetze) {
 }
 
 void Kontur(benchmark::State& state) {
-  Programmquelle quelle;
-  OffenesProgramm h;
-  h.pfad = "KONTUR.NC5";
-  h.zeilen = Konturprogramm(static_cast<int>(state.range(0)));
-  quelle.programme.push_back(std::move(h));
-  Steuerung st(quelle);
-  std::int64_t elemente = 0;
-  for (auto _ : state) {
-    ElementeLaufen(st, StandardSatzGrenze, [&](const TMaschinenElement& e) {
-      benchmark::DoNotOptimize(e.Koord[1]);
-      ++elemente;
-    });
-    if (quelle.fehler) state.SkipWithError(quelle.fehler->meldung.c_str());
-  }
-  state.counters["Elemente/s"] =
-      benchmark::Counter(static_cast<double>(elemente), benchmark::Counter::kIsRate);
-  state.counters["Elemente"] = static_cast<double>(elemente) / state.iterations();
+  ElementrateMessen(state, "KONTUR.NC5", Konturprogramm(static_cast<int>(state.range(0))));
 }
 
 BENCHMARK(Kontur)->Arg(100000)->Unit(benchmark::kMillisecond);

@@ -5,6 +5,7 @@
 #include <system_error>
 #include <vector>
 
+#include "files/Dateizugriff.h"
 #include "files/Programmdatei.h"
 
 namespace tessaro {

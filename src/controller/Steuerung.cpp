@@ -17,6 +17,8 @@ void Steuerung::LaufStart() {
   zyklen.Zuruecksetzen();
   nullpunkte.Zuruecksetzen();
   schwenken.Zuruecksetzen();
+  achsschwenken.Zuruecksetzen();
+  korrektur.Zuruecksetzen();
 }
 
 }  // namespace tessaro

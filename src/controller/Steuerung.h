@@ -5,11 +5,12 @@
 #include "Bedienung.h"
 #include "Einrichtung.h"
 #include "cycles/Zyklen.h"
+#include "geometry/Achsschwenken.h"
 #include "geometry/Bahn.h"
 #include "geometry/Kontur.h"
 #include "geometry/Korrektur.h"
 #include "geometry/Nullpunkte.h"
-#include "geometry/Schwenken.h"
+#include "geometry/Schwenkebenen.h"
 #include "language/Ablauf.h"
 #include "language/Dialekt.h"
 #include "language/Formel.h"
@@ -65,7 +66,8 @@ class Steuerung {
   Bahn bahn{*this};
   Kontur kontur{*this};
   Nullpunkte nullpunkte{*this};
-  Schwenken schwenken{*this};
+  Schwenkebenen schwenken{*this};
+  Achsschwenken achsschwenken{*this};
   Orientierungen orientierungen;
   Korrektur korrektur{*this};
   Zyklen zyklen{*this};

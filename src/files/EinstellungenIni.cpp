@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "Dateizugriff.h"
+
 namespace tessaro {
 
 namespace {
@@ -33,7 +35,7 @@ std::string OhneAnfuehrung(const std::string& s) {
 IniText IniText::Lesen(const std::string& text) {
   IniText ini;
   Abschnitt* aktuell = nullptr;
-  std::size_t start = text.rfind("\xEF\xBB\xBF", 0) == 0 ? 3 : 0;  // byte order mark
+  std::size_t start = TextAnfang(text);
   while (start <= text.size()) {
     std::size_t ende = text.find('\n', start);
     if (ende == std::string::npos) ende = text.size();

@@ -1,7 +1,6 @@
 #pragma once
 // Program files: the setup block between two marker lines, then the program text.
 
-#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -9,10 +8,6 @@ namespace tessaro {
 
 // The marker line around the setup block ("öØ®" in UTF-8).
 inline constexpr const char* DateiMarke = "\xC3\xB6\xC3\x98\xC2\xAE";
-
-// Larger files are refused: no NC program comes near this, a mistaken choice
-// (a video, a disk image) would only exhaust memory.
-inline constexpr std::size_t MaxDateiGroesse = 64u * 1024u * 1024u;
 
 struct Programmdatei {
   std::vector<std::string> einrichtblock;
@@ -27,15 +22,9 @@ Programmdatei ProgrammdateiZerlegen(const std::string& bytes);
 std::string ProgrammdateiZusammensetzen(const std::vector<std::string>& einrichtblock,
                                         const std::vector<std::string>& programm);
 
-// Reads a whole file; false with a German reason when it cannot be read.
-bool DateiLesen(const std::string& pfad, std::string& bytes, std::string& fehler);
-
-// Writes a temporary file beside the target and renames it over the target, so
-// a failed or interrupted write leaves the old file as it was.
-bool DateiSchreiben(const std::string& pfad, const std::string& bytes, std::string& fehler);
-
 // The name with the extension of its kind: from the first "." of the file name
-// four characters go, then ".NC5" or ".NC6" is appended (TEIL.TXT -> TEIL.NC5).
+// four characters go, then ".NC5" or ".NC6" is appended (TEIL.TXT -> TEIL.NC5);
+// a name that already ends so in other letters stays (TEIL.nc5).
 std::string EndungErzwingen(const std::string& pfad, bool hauptprogramm);
 
 }  // namespace tessaro

@@ -15,15 +15,13 @@ namespace {
 const char* const Aufforderung = "Nummer des Unterprogramms eingeben:";
 }
 
-TPnlUProg::TPnlUProg(QWidget* parent)
-    : QFrame(parent),
+TPnlUProg::TPnlUProg(QTabWidget* seiten)
+    : TUeberEditorPanel(seiten),
       label_(new QLabel(Aufforderung, this)),
       Ed_UProg(new QLineEdit(this)),
       Toggle_UProgOK(new QPushButton("OK", this)),
       Toggle_UProgESC(new QPushButton("ESC", this)) {
   setObjectName("Pnl_UProg");
-  setFrameShape(QFrame::StyledPanel);
-  setAutoFillBackground(true);
   Ed_UProg->setObjectName("Ed_UProg");
   Ed_UProg->setMaximumWidth(120);
   Toggle_UProgOK->setObjectName("Toggle_UProgOK");
@@ -39,21 +37,25 @@ TPnlUProg::TPnlUProg(QWidget* parent)
   connect(Toggle_UProgESC, &QPushButton::clicked, this, &TPnlUProg::Abbrechen);
   connect(new QShortcut(Qt::Key_Escape, this, nullptr, nullptr, Qt::WidgetWithChildrenShortcut),
           &QShortcut::activated, this, &TPnlUProg::Abbrechen);
-  hide();
 }
 
-std::optional<QString> TPnlUProg::Abfragen() {
+std::optional<QString> TPnlUProg::Abfragen(QWidget* fuer) {
   if (schleife_) return std::nullopt;
+  // Closed while the number is asked for: the question has nothing left to name.
+  const QMetaObject::Connection geschlossen =
+      connect(fuer, &QObject::destroyed, this, &TPnlUProg::Abbrechen);
+  fuer_ = fuer;
   label_->setText(Aufforderung);
   Ed_UProg->clear();
   ergebnis_.reset();
   show();
-  raise();
   Ed_UProg->setFocus();
   QEventLoop schleife;
   schleife_ = &schleife;
   schleife.exec();
   schleife_ = nullptr;
+  fuer_ = nullptr;
+  disconnect(geschlossen);
   hide();
   return ergebnis_;
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The panel that asks for the number of a new subprogram.
 
-#include <QFrame>
 #include <optional>
+
+#include "UeberEditorPanel.h"
 
 class QEventLoop;
 class QLabel;
@@ -11,15 +12,17 @@ class QPushButton;
 
 namespace tessaro {
 
-class TPnlUProg : public QFrame {
+class TPnlUProg : public TUeberEditorPanel {
   Q_OBJECT
  public:
-  explicit TPnlUProg(QWidget* parent);
+  explicit TPnlUProg(QTabWidget* seiten);
 
-  // Waits, with events going on, until OK with a whole number or ESC is pressed.
-  // The number as typed, or nothing after ESC.
-  std::optional<QString> Abfragen();
+  // Asks for the number of the program on page `fuer` and waits, with events
+  // going on, until OK with a whole number or ESC is pressed (or the page is
+  // closed). The number as typed, or nothing.
+  std::optional<QString> Abfragen(QWidget* fuer);
   bool Wartet() const { return schleife_ != nullptr; }
+  bool WartetAuf(const QWidget* seite) const { return Wartet() && fuer_ == seite; }
   // Ends a wait as ESC does.
   void Abbrechen();
 
@@ -31,6 +34,7 @@ class TPnlUProg : public QFrame {
   QPushButton* Toggle_UProgOK;
   QPushButton* Toggle_UProgESC;
   QEventLoop* schleife_ = nullptr;
+  const QWidget* fuer_ = nullptr;
   std::optional<QString> ergebnis_;
 };
 

@@ -8,11 +8,9 @@
 
 namespace tessaro {
 
-TPnlWarnung::TPnlWarnung(QWidget* parent)
-    : QFrame(parent), LabelWarnung(new QLabel(this)), ok_(new QPushButton("OK", this)) {
+TPnlWarnung::TPnlWarnung(QTabWidget* seiten)
+    : TUeberEditorPanel(seiten), LabelWarnung(new QLabel(this)), ok_(new QPushButton("OK", this)) {
   setObjectName("PnlWarnung");
-  setFrameShape(QFrame::StyledPanel);
-  setAutoFillBackground(true);
   QPalette p = palette();
   p.setColor(QPalette::Window, QColor(255, 236, 200));
   setPalette(p);
@@ -24,6 +22,7 @@ TPnlWarnung::TPnlWarnung(QWidget* parent)
   LabelWarnung->setWordWrap(true);
   LabelWarnung->setTextInteractionFlags(Qt::TextSelectableByMouse);
   ok_->setObjectName("BitBtnWarnungOK");
+  ok_->setAutoDefault(true);  // Enter presses OK, as in a dialog
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(kopf);
   layout->addWidget(LabelWarnung);
@@ -32,14 +31,12 @@ TPnlWarnung::TPnlWarnung(QWidget* parent)
   knoepfe->addWidget(ok_);
   layout->addLayout(knoepfe);
   connect(ok_, &QPushButton::clicked, this, &TPnlWarnung::OkClick);
-  hide();
 }
 
 void TPnlWarnung::Zeigen(const QString& text) {
   if (schleife_) return;  // one warning at a time
   LabelWarnung->setText(text);
   show();
-  raise();
   ok_->setFocus();
   QEventLoop schleife;
   schleife_ = &schleife;

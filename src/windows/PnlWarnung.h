@@ -1,7 +1,7 @@
 #pragma once
 // The warning panel over the editor: shows a warning until its OK is pressed.
 
-#include <QFrame>
+#include "UeberEditorPanel.h"
 
 class QEventLoop;
 class QLabel;
@@ -9,10 +9,10 @@ class QPushButton;
 
 namespace tessaro {
 
-class TPnlWarnung : public QFrame {
+class TPnlWarnung : public TUeberEditorPanel {
   Q_OBJECT
  public:
-  explicit TPnlWarnung(QWidget* parent);
+  explicit TPnlWarnung(QTabWidget* seiten);
 
   // Shows the text and returns once OK has hidden the panel; events go on meanwhile.
   void Zeigen(const QString& text);

@@ -27,13 +27,24 @@ QMessageBox::Icon Symbol(Dialogart art) {
   return QMessageBox::NoIcon;
 }
 
-// "Beschreibung (*.NC5)|*.NC5|…" as a Qt file-dialog filter.
-QString QtFilter(const QString& filter) {
-  // Pairs of description and pattern; the description already names the pattern.
+// "Beschreibung (*.NC5)|*.NC5|…" as Qt file-dialog filters. The dialog shows
+// the descriptions as they stand and matches the patterns put behind them;
+// "*.*" means every file, which here is "*" (files need not have a dot).
+QStringList QtFilter(const QString& filter) {
   const QStringList teile = filter.split('|');
   QStringList qt;
-  for (int i = 0; i + 1 < teile.size(); i += 2) qt << teile[i];
-  return qt.join(";;");
+  for (int i = 0; i + 1 < teile.size(); i += 2) {
+    QStringList muster = teile[i + 1].split(';', Qt::SkipEmptyParts);
+    for (QString& m : muster)
+      if (m.trimmed() == "*.*") m = "*";
+    qt << teile[i] + " (" + muster.join(' ') + ")";
+  }
+  return qt;
+}
+
+void FilterSetzen(QFileDialog& d, const QString& filter) {
+  d.setOption(QFileDialog::HideNameFilterDetails);
+  d.setNameFilters(QtFilter(filter));
 }
 
 }  // namespace
@@ -58,20 +69,22 @@ void QtDialoge::Meldung(Dialogart art, const QString& titel, const QString& text
 
 QString QtDialoge::DateiOeffnen(const QString& titel, const QString& filter,
                                 const QString& ordner) {
-  QFileDialog d(eltern_, titel, ordner, QtFilter(filter));
+  QFileDialog d(eltern_, titel, ordner);
   d.setFileMode(QFileDialog::ExistingFile);
   d.setOption(QFileDialog::DontUseNativeDialog);  // its filters ignore the case of *.NC5
+  FilterSetzen(d, filter);
   return d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty() ? d.selectedFiles().first()
                                                                        : QString();
 }
 
 QString QtDialoge::DateiSpeichern(const QString& titel, const QString& filter,
                                   const QString& ordner, const QString& name) {
-  QFileDialog d(eltern_, titel, ordner, QtFilter(filter));
+  QFileDialog d(eltern_, titel, ordner);
   d.setAcceptMode(QFileDialog::AcceptSave);
   d.setFileMode(QFileDialog::AnyFile);
   // The window asks its own overwrite question, with its own buttons.
   d.setOptions(QFileDialog::DontConfirmOverwrite | QFileDialog::DontUseNativeDialog);
+  FilterSetzen(d, filter);
   if (!name.isEmpty()) d.selectFile(name);
   return d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty() ? d.selectedFiles().first()
                                                                        : QString();

@@ -30,14 +30,12 @@ TTessaro_Main::TTessaro_Main(Dialoge& dialoge, QString einstellungsDatei, QWidge
   hinweisZeile_ =
       new QLabel("Editierschritte rückgängig mit  Strg+Z     <-->      Strg+Umsch+Z ", mitte);
   hinweisZeile_->setObjectName("Label_Rueckgaengig");
-  pnlUProg_ = new TPnlUProg(mitte);
-  pnlWarnung_ = new TPnlWarnung(mitte);
   seiten_ = new QTabWidget(mitte);
   seiten_->setObjectName("PageControl1");
   seiten_->setDocumentMode(true);
+  pnlUProg_ = new TPnlUProg(seiten_);
+  pnlWarnung_ = new TPnlWarnung(seiten_);
   layout->addWidget(hinweisZeile_);
-  layout->addWidget(pnlUProg_);
-  layout->addWidget(pnlWarnung_);
   layout->addWidget(seiten_, 1);
   setCentralWidget(mitte);
 
@@ -45,7 +43,7 @@ TTessaro_Main::TTessaro_Main(Dialoge& dialoge, QString einstellungsDatei, QWidge
   EinstellungenLaden();
   FensterlageAnwenden();
   LetzteDateienMenue();
-  BefehleFreigeben();
+  BefehleFreigeben(false, false);
   st_.DialektAnwenden();
   kommentarStand_ = st_.einrichtung.dialekt.KommentarZeichen;
 }

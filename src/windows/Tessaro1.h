@@ -68,7 +68,9 @@ class TTessaro_Main : public QMainWindow {
 
   // Tessaro1Befehle.cpp
   void BefehleAnlegen();
-  void BefehleFreigeben();
+  // A new tab enables the commands of its kind; only when no tab is left are
+  // they disabled again, so a run started on a remaining subprogram is answered.
+  void BefehleFreigeben(bool bearbeiten, bool ausfuehren);
   void MenuAusschneidenClick();
   void MenuKopierenClick();
   void MenuEinfuegenClick();

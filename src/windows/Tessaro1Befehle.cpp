@@ -106,17 +106,12 @@ void TTessaro_Main::BefehleAnlegen() {
   connect(a_.syntax, &QAction::triggered, this, &TTessaro_Main::SpeedBtn_SyntaxPrClick);
 }
 
-void TTessaro_Main::BefehleFreigeben() {
-  bool irgendeins = false, hauptprogramm = false;
-  for (int i = 0; i < TabAnzahl(); ++i) {
-    irgendeins = true;
-    hauptprogramm = hauptprogramm || Tab(i)->IstHauptprogramm;
-  }
-  for (QAction* a : {a_.speichern, a_.speichernUnter, a_.schliessen}) a->setEnabled(irgendeins);
-  a_.bearbeiten->setEnabled(irgendeins);
-  for (QAction* a : a_.bearbeiten->actions()) a->setEnabled(irgendeins);
-  a_.ausfuehren->setEnabled(hauptprogramm);
-  for (QAction* a : a_.ausfuehren->actions()) a->setEnabled(hauptprogramm);
+void TTessaro_Main::BefehleFreigeben(bool bearbeiten, bool ausfuehren) {
+  for (QAction* a : {a_.speichern, a_.speichernUnter, a_.schliessen}) a->setEnabled(bearbeiten);
+  a_.bearbeiten->setEnabled(bearbeiten);
+  for (QAction* a : a_.bearbeiten->actions()) a->setEnabled(bearbeiten);
+  a_.ausfuehren->setEnabled(ausfuehren);
+  for (QAction* a : a_.ausfuehren->actions()) a->setEnabled(ausfuehren);
 }
 
 void TTessaro_Main::MenuAusschneidenClick() {

@@ -5,9 +5,11 @@
 #include <QTabWidget>
 
 #include "Dialoge.h"
+#include "PnlUProg.h"
 #include "Tessaro1.h"
 #include "controller/UIMeldung.h"
 #include "controller/language/FehlerKatalog.h"
+#include "files/Dateizugriff.h"
 #include "files/Einrichtblock.h"
 #include "files/Programmdatei.h"
 #include "myObjecte.h"
@@ -56,8 +58,11 @@ bool TTessaro_Main::ProgrammOeffnen(bool hauptprogramm, const QString& name, int
   std::string bytes, fehler;
   if (!DateiLesen(pfad.toStdString(), bytes, fehler)) {
     dialoge_.Piep();
-    dialoge_.Meldung(Dialogart::Schlicht, windowTitle(), UI(5));
-    if (slot > 0) {
+    dialoge_.Meldung(Dialogart::Schlicht, windowTitle(),
+                     UI(5) + "\n\n" + QString::fromStdString(fehler));
+    // A file that is there but cannot be read now (too large, no rights) may
+    // well be wanted again; only a file that is gone leaves the list.
+    if (slot > 0 && !QFileInfo::exists(pfad)) {
       einst_.LetzteDateiEntfernen(slot);
       LetzteDateienMenue();
     }
@@ -129,7 +134,8 @@ void TTessaro_Main::MenuOeffneUClick() {
 
 void TTessaro_Main::MenuSpeichernClick() {
   TmyTabSheet* tab = Tab(AktiverTab());
-  if (!tab) {
+  // A new subprogram has nothing to save before its number is given.
+  if (!tab || pnlUProg_->WartetAuf(tab)) {
     dialoge_.Piep();
     return;
   }
@@ -145,6 +151,10 @@ bool TTessaro_Main::MenuSpeichernUnterClick() {
   const int index = AktiverTab();
   TmyTabSheet* tab = Tab(index);
   if (!tab) return false;
+  if (pnlUProg_->WartetAuf(tab)) {
+    dialoge_.Piep();
+    return false;
+  }
   QString pfad;
   for (;;) {
     pfad = dialoge_.DateiSpeichern(UI(4), UI(tab->IstHauptprogramm ? 14 : 15), progDir_,

@@ -6,7 +6,7 @@
 #include <QScreen>
 
 #include "Tessaro1.h"
-#include "files/Programmdatei.h"
+#include "files/Dateizugriff.h"
 #include "myObjecte.h"
 
 namespace tessaro {

@@ -2,6 +2,7 @@
 
 #include <Qsci/qsciscintilla.h>
 
+#include <QAction>
 #include <QPointer>
 #include <QTabWidget>
 
@@ -44,7 +45,7 @@ TmyTabSheet* TTessaro_Main::TabAnlegen(bool hauptprogramm) {
     seiten_->setTabText(index, QString::fromStdString(UIMeldung(0)) + QString::number(index + 1));
   seiten_->setCurrentIndex(index);
   tab->mySEdit()->setFocus();
-  BefehleFreigeben();
+  BefehleFreigeben(true, hauptprogramm || a_.syntax->isEnabled());
   return tab;
 }
 
@@ -53,7 +54,7 @@ void TTessaro_Main::TabEntfernen(int index) {
   if (!tab) return;
   seiten_->removeTab(index);
   tab->deleteLater();
-  BefehleFreigeben();
+  if (TabAnzahl() == 0) BefehleFreigeben(false, false);
 }
 
 void TTessaro_Main::MenuNeuHptClick() {
@@ -65,9 +66,7 @@ void TTessaro_Main::MenuNeuUClick() {
   if (!tab) return;
   const int index = seiten_->indexOf(tab);
   seiten_->setTabText(index, QString::fromStdString(UIMeldung(1)));
-  // Closed while the number is asked for: the question has nothing left to name.
-  connect(tab, &QObject::destroyed, pnlUProg_, &TPnlUProg::Abbrechen);
-  const std::optional<QString> nummer = pnlUProg_->Abfragen();
+  const std::optional<QString> nummer = pnlUProg_->Abfragen(tab);
   if (!tab) return;
   if (!nummer) {
     TabEntfernen(seiten_->indexOf(tab));

@@ -1,5 +1,7 @@
 #include "myObjecte.h"
 
+#include <Qsci/qscicommand.h>
+#include <Qsci/qscicommandset.h>
 #include <Qsci/qsciscintilla.h>
 
 #include <QPointer>
@@ -32,6 +34,10 @@ TmyTabSheet::TmyTabSheet(bool hauptprogramm, const Dialekt& dialekt, QWidget* pa
   mySEdit_->setScrollWidth(1);
   mySEdit_->setScrollWidthTracking(true);
   mySEdit_->setExtraAscent(1);  // keeps the dots of capital umlauts in line 1 visible
+  // The hint under the tool bar names Ctrl+Shift+Z; Ctrl+Y stays as well.
+  mySEdit_->standardCommands()
+      ->find(QsciCommand::Redo)
+      ->setAlternateKey((Qt::CTRL | Qt::SHIFT | Qt::Key_Z).toCombined());
   mySEdit_->setMarginType(0, QsciScintilla::NumberMargin);
   mySEdit_->setMarginLineNumbers(0, true);
   mySEdit_->setMarginsBackgroundColor(QColor(236, 236, 236));

@@ -55,7 +55,8 @@ TEST(CliTest, GoldenCasesGiveTheirOutputAndExitCode) {
 }
 
 TEST(CliTest, ShippedExamplesPassTheCheck) {
-  for (const char* beispiel : {"KONTUR.NC5", "BOHRREIHE.NC5", "TASCHE.NC5"}) {
+  for (const char* beispiel :
+       {"KONTUR.NC5", "BOHRREIHE.NC5", "TASCHE.NC5", "RADIUSKORREKTUR.NC5"}) {
     const Ausgabe a = Aufrufen(Quellen / "examples", std::string("check --json ") + beispiel);
     EXPECT_EQ(a.text, "{\"result\": \"ok\", \"message\": \"Keine Syntaxfehler festgestellt!\"}\n")
         << beispiel;

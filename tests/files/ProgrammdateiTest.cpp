@@ -3,12 +3,12 @@
 #include <filesystem>
 #include <fstream>
 
+#include "cli/Laden.h"
 #include "files/Programmdatei.h"
 
 namespace tessaro {
 namespace {
 
-namespace fs = std::filesystem;
 const std::string M = DateiMarke;
 
 struct ZerlegFall {
@@ -34,6 +34,12 @@ TEST(Programmdatei, ZerlegtNachDerMarkenregel) {
        {"A", "B"},
        {"X"},
        true},
+      {"Bytereihenfolgemarke vor der Marke",
+       "\xEF\xBB\xBF" + M + "\r\n12\r\n" + M + "\r\nM17\r\n",
+       {"12"},
+       {"M17"},
+       true},
+      {"Bytereihenfolgemarke vor Programmtext", "\xEF\xBB\xBFN10\r\n", {}, {"N10"}, false},
       {"Binärbytes bleiben erhalten",
        std::string("a\0b\xff\r\n", 6),
        {},
@@ -68,62 +74,24 @@ TEST(Programmdatei, ErzwingtDieEndungDerProgrammart) {
       {"/p/TEIL.TXT", true, "/p/TEIL.NC5"}, {"/p/TEIL", true, "/p/TEIL.NC5"},
       {"/p/TEIL.NC5", true, "/p/TEIL.NC5"}, {"/p/UP.NC5", false, "/p/UP.NC6"},
       {"/a.b/TEIL", true, "/a.b/TEIL.NC5"}, {"/p/T.C", false, "/p/T.NC6"},
-      {"/p/TEIL.nc5", true, "/p/TEIL.NC5"},
+      {"/p/TEIL.nc5", true, "/p/TEIL.nc5"}, {"/p/up.Nc6", false, "/p/up.Nc6"},
+      {"/p/UP.nc6", true, "/p/UP.NC5"},     {"/p/TEIL.nc5.alt", true, "/p/TEIL.alt.NC5"},
   };
   for (const auto& f : faelle) EXPECT_EQ(EndungErzwingen(f.name, f.haupt), f.erwartet) << f.name;
 }
 
-class Dateien : public ::testing::Test {
- protected:
-  void SetUp() override {
-    ordner_ =
-        fs::temp_directory_path() /
-        ("tessaro_datei_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-         "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(ordner_);
-    fs::create_directories(ordner_);
-  }
-  void TearDown() override { fs::remove_all(ordner_); }
-  std::string Inhalt(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), {}};
-  }
-  std::size_t Eintraege() {
-    return static_cast<std::size_t>(std::distance(fs::directory_iterator(ordner_), {}));
-  }
-  fs::path ordner_;
-};
-
-TEST_F(Dateien, SchreibenErsetztDieDateiUndLaesstNichtsZurueck) {
-  const fs::path ziel = ordner_ / "TEIL.NC5";
-  std::string fehler;
-  ASSERT_TRUE(DateiSchreiben(ziel.string(), "alt\r\n", fehler));
-  ASSERT_TRUE(DateiSchreiben(ziel.string(), "neu\r\n", fehler));
-  EXPECT_EQ(Inhalt(ziel), "neu\r\n");
-  EXPECT_EQ(Eintraege(), 1u);
-  std::string gelesen;
-  ASSERT_TRUE(DateiLesen(ziel.string(), gelesen, fehler));
-  EXPECT_EQ(gelesen, "neu\r\n");
-}
-
-TEST_F(Dateien, MisslungenesSchreibenLaesstDasZielUnberuehrt) {
-  // A folder where the file should go: the rename fails after the data was written.
-  const fs::path ziel = ordner_ / "TEIL.NC5";
-  fs::create_directory(ziel);
-  std::ofstream(ziel / "drin") << "x";
-  std::string fehler;
-  EXPECT_FALSE(DateiSchreiben(ziel.string(), "neu", fehler));
-  EXPECT_FALSE(fehler.empty());
-  EXPECT_EQ(Inhalt(ziel / "drin"), "x");
-  EXPECT_EQ(Eintraege(), 1u);  // no temporary file left behind
-  EXPECT_FALSE(DateiSchreiben((ordner_ / "fehlt" / "A.NC5").string(), "neu", fehler));
-}
-
-TEST_F(Dateien, LesenLehntFehlendeUndOrdnerAb) {
-  std::string bytes = "vorher", fehler;
-  EXPECT_FALSE(DateiLesen((ordner_ / "fehlt.NC5").string(), bytes, fehler));
-  EXPECT_FALSE(DateiLesen(ordner_.string(), bytes, fehler));
-  EXPECT_EQ(bytes, "vorher");
+TEST(Programmdatei, UnterprogrammMitBytereihenfolgemarkeWirdGefunden) {
+  namespace fs = std::filesystem;
+  const fs::path ordner =
+      fs::temp_directory_path() /
+      ("tessaro_bom_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+  fs::create_directories(ordner);
+  std::ofstream(ordner / "UP.NC6", std::ios::binary)
+      << "\xEF\xBB\xBF" + M + "\r\n12\r\n" + M + "\r\nG1 X5\r\nM17\r\n";
+  const auto up = UnterprogrammImOrdner(ordner.string(), "12");
+  fs::remove_all(ordner);
+  ASSERT_TRUE(up.has_value());
+  EXPECT_EQ(up->zeilen, (std::vector<std::string>{"G1 X5", "M17"}));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "Pipeline.h"
 
+#include <cmath>
+
 #include "cli/Elementlauf.h"
 
 namespace tessaro::test {
@@ -18,6 +20,13 @@ const TMaschinenElement& Elementfolge::LetzteBewegung() const {
   return keine;
 }
 
+bool Elementfolge::AllesEndlich() const {
+  for (const auto& e : elemente)
+    for (int i = 1; i <= 8; ++i)
+      if (!std::isfinite(e.Koord[i]) || !std::isfinite(e.WkstKoord[i])) return false;
+  return true;
+}
+
 Elementfolge Simuliere(Lauf& l, const std::function<void(const TMaschinenElement&)>& beiJedem) {
   Elementfolge f;
   ElementeLaufen(*l.st, StandardSatzGrenze, [&](const TMaschinenElement& e) {
@@ -32,6 +41,14 @@ Elementfolge Simuliere(Lauf& l, const std::function<void(const TMaschinenElement
 Elementfolge Simuliere(std::vector<std::string> programm) {
   Lauf l(std::move(programm));
   return Simuliere(l);
+}
+
+void SetzeWerkzeug(Lauf& l, int nr, const char* d, const char* vr, const char* vl) {
+  Werkzeugzeile& z = l.st->einrichtung.Werkzeugtabelle[nr];
+  z[0] = std::to_string(nr);
+  z[5] = d;
+  z[7] = vr;
+  z[8] = vl;
 }
 
 void SetzeNullpunkt(Lauf& l, int zeile, const std::vector<std::string>& werte) {

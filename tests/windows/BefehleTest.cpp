@@ -28,7 +28,9 @@ class BefehleTest : public QObject {
     QTest::newRow("Hauptprogramm") << "H" << true << true;
     QTest::newRow("Haupt- und Unterprogramm") << "HU" << true << true;
     QTest::newRow("letztes geschlossen") << "HX" << false << false;
-    QTest::newRow("Hauptprogramm geschlossen") << "UHX" << true << false;
+    QTest::newRow("Hauptprogramm geschlossen") << "UHX" << true << true;
+    QTest::newRow("alle geschlossen") << "UHXX" << false << false;
+    QTest::newRow("Unterprogramm nach geschlossenem Hauptprogramm") << "HXU" << true << false;
   }
   void befehleFolgenDenOffenenProgrammen() {
     QFETCH(QString, schritte);
@@ -51,6 +53,16 @@ class BefehleTest : public QObject {
       QCOMPARE(p.fenster().findChild<QToolButton*>(k)->isEnabled(), speichern);
     QCOMPARE(p.fenster().findChild<QToolButton*>("SpeedBtn_SyntaxPr")->isEnabled(), pruefen);
     QVERIFY(p.Aktion("MenuNeuHpt")->isEnabled());
+  }
+
+  void syntaxAufVerbliebenemUnterprogrammWeistAb() {
+    Fensterprobe p;
+    p.NeuesUnterprogramm("1");
+    p.Ausloesen("MenuNeuHpt");
+    p.Ausloesen("MenuSchliessen");
+    p.Ausloesen("MenuSyntax");
+    QCOMPARE(p.dialoge.gezeigt.size(), std::size_t(1));
+    QCOMPARE(p.dialoge.gezeigt[0].text, QString::fromStdString(UIMeldung(20)));
   }
 
   void hoechstensZehnProgramme() {
@@ -127,6 +139,25 @@ class BefehleTest : public QObject {
       QCOMPARE(p.Aktiv()->UPNummer, beschriftung.mid(2));
     }
     QVERIFY(!f.findChild<QWidget*>("Pnl_UProg")->isVisible());
+  }
+
+  void wiederherstellenMitBeidenTasten_data() {
+    QTest::addColumn<int>("modifikatoren");
+    QTest::addColumn<int>("taste");
+    QTest::newRow("Strg+Umsch+Z") << int(Qt::ControlModifier | Qt::ShiftModifier) << int(Qt::Key_Z);
+    QTest::newRow("Strg+Y") << int(Qt::ControlModifier) << int(Qt::Key_Y);
+  }
+  void wiederherstellenMitBeidenTasten() {
+    QFETCH(int, modifikatoren);
+    QFETCH(int, taste);
+    Fensterprobe p;
+    p.Ausloesen("MenuNeuHpt");
+    QsciScintilla* ed = p.Aktiv()->mySEdit();
+    QTest::keyClicks(ed, "G1");
+    QTest::keyClick(ed, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(ed->text(), QString());
+    QTest::keyClick(ed, Qt::Key(taste), Qt::KeyboardModifiers(modifikatoren));
+    QCOMPARE(ed->text(), QString("G1"));
   }
 
   void bearbeitenWirktAufDenAktivenEditor() {

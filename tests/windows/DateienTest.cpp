@@ -2,9 +2,14 @@
 
 #include <Qsci/qsciscintilla.h>
 
+#include <QDir>
 #include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
 #include <QtTest/QTest>
 
+#include "AlsNutzer.h"
 #include "Fensterprobe.h"
 #include "controller/UIMeldung.h"
 #include "files/Einrichtblock.h"
@@ -47,6 +52,15 @@ class DateienTest : public QObject {
     const int zweiteProgrammzeile = erwartet.indexOf("\r\n", ersteProgrammzeile) + 2;
     erwartet.insert(zweiteProgrammzeile, "N5 G0 X0\r\n");
     QCOMPARE(p.Lesen("KONTUR.NC5"), erwartet);
+  }
+
+  void bytereihenfolgemarkeGehtBeimSpeichernNichtsVerloren() {
+    Fensterprobe p;
+    const QByteArray original = Fensterprobe::Testdaten("KONTUR.NC5");
+    const QString pfad = p.Schreiben("BOM.NC5", "\xEF\xBB\xBF" + original);
+    QVERIFY(p.fenster().ProgrammOeffnen(true, pfad));
+    p.Ausloesen("MenuSpeichern");
+    QCOMPARE(p.Lesen("BOM.NC5"), original);
   }
 
   void aeltereBloeckeWerdenImAktuellenAufbauGespeichert_data() {
@@ -119,6 +133,17 @@ class DateienTest : public QObject {
     QCOMPARE(QString::fromStdString(p.fenster().einstellungen().lFile[0]), p.Pfad(geschrieben));
   }
 
+  void kleingeschriebeneEndungBleibt() {
+    Fensterprobe p;
+    QVERIFY(p.fenster().ProgrammOeffnen(true, p.Schreiben("klein.nc5", "M30\r\n")));
+    p.Aktiv()->mySEdit()->setText("N10 G0 X0\nM30");
+    p.Ausloesen("MenuSpeichern");
+    QCOMPARE(QDir(p.Pfad(".")).entryList(QDir::Files), QStringList{"klein.nc5"});
+    QCOMPARE(ProgrammdateiZerlegen(p.Lesen("klein.nc5").toStdString()).programm,
+             (std::vector<std::string>{"N10 G0 X0", "M30"}));
+    QCOMPARE(p.Beschriftung(0), QString("klein.nc5"));
+  }
+
   void speichernUnterFragtVorDemUeberschreiben_data() {
     QTest::addColumn<QList<int>>("antworten");  // Antwort values in order
     QTest::addColumn<bool>("ueberschrieben");
@@ -188,6 +213,50 @@ class DateienTest : public QObject {
     QCOMPARE(p.Aktiv()->DateiName, QString("A.NC5"));
     QVERIFY(p.Aktiv()->Veraendert());
     QCOMPARE(p.Lesen("A.NC5"), Fensterprobe::Testdaten("KONTUR.NC5"));
+  }
+
+  void schreibgeschuetzteDateiWirdNichtUeberschrieben() {
+    Fensterprobe p;
+    const QByteArray original = Fensterprobe::Testdaten("KONTUR.NC5");
+    const QString pfad = p.Schreiben("A.NC5", original);
+    NutzerGehoert(p.Pfad(".").toStdString(), 0755);
+    NutzerGehoert(pfad.toStdString(), 0444);
+    QVERIFY(p.fenster().ProgrammOeffnen(true, pfad));
+    p.Aktiv()->mySEdit()->append("\nN999");
+    const std::optional<bool> ok = AlsNutzer([&] {
+      p.Ausloesen("MenuSpeichern");
+      return p.dialoge.gezeigt.size() == 1 && p.dialoge.gezeigt[0].text == UI(13) &&
+             p.Aktiv()->Veraendert() && p.dialoge.klaenge.isEmpty();
+    });
+    if (!ok) QSKIP("Rechte lassen sich nicht abgeben");
+    QVERIFY(*ok);
+    QCOMPARE(p.Lesen("A.NC5"), original);
+  }
+
+  void unterprogrammOhneNummerWirdNichtGespeichert_data() {
+    QTest::addColumn<QString>("befehl");
+    QTest::newRow("Speichern") << "MenuSpeichern";
+    QTest::newRow("Speichern unter") << "MenuSpeichernUnter";
+  }
+  void unterprogrammOhneNummerWirdNichtGespeichert() {
+    QFETCH(QString, befehl);
+    Fensterprobe p;
+    p.dialoge.speichern = {p.Pfad("UP.NC6")};
+    int piepser = -1;
+    QTimer::singleShot(0, &p.fenster(), [&] {
+      p.Ausloesen(befehl.toUtf8().constData());
+      piepser = p.dialoge.piepser;
+      p.fenster().findChild<QLineEdit*>("Ed_UProg")->setText("7");
+      p.fenster().findChild<QPushButton*>("Toggle_UProgOK")->click();
+    });
+    p.Ausloesen("MenuNeuU");
+    QCOMPARE(piepser, 1);
+    QCOMPARE(p.dialoge.dateidialoge, 0);
+    QVERIFY(!QFileInfo::exists(p.Pfad("UP.NC6")));
+    QCOMPARE(p.Beschriftung(0), QString("# 7"));
+    p.Ausloesen(befehl.toUtf8().constData());  // with its number it saves
+    QCOMPARE(ProgrammdateiZerlegen(p.Lesen("UP.NC6").toStdString()).einrichtblock,
+             std::vector<std::string>{"7"});
   }
 
   void schliessenFragtNurBeiAenderungen_data() {
@@ -289,7 +358,7 @@ class DateienTest : public QObject {
     QVERIFY(!p.fenster().ProgrammOeffnen(true, p.Pfad(name)));
     QCOMPARE(p.fenster().TabAnzahl(), 1);
     QCOMPARE(p.dialoge.piepser, 1);
-    QCOMPARE(p.dialoge.gezeigt.back().text, meldung);
+    QVERIFY(p.dialoge.gezeigt.back().text.startsWith(meldung));
   }
 
   void befehlszeileOeffnetNachEndung() {

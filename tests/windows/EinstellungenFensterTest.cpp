@@ -4,8 +4,11 @@
 #include <Qsci/qsciscintilla.h>
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QtTest/QTest>
+#include <cerrno>
+#include <cstring>
 
 #include "Fensterprobe.h"
 #include "controller/UIMeldung.h"
@@ -87,9 +90,41 @@ class EinstellungenFensterTest : public QObject {
     QFile::remove(p.Pfad("F7.NC5"));
     p.Ausloesen("mnLastFile2");
     QCOMPARE(p.fenster().TabAnzahl(), 0);
-    QCOMPARE(p.dialoge.gezeigt.back().text, QString::fromStdString(UIMeldung(5)));
+    QVERIFY(p.dialoge.gezeigt.back().text.startsWith(QString::fromStdString(UIMeldung(5))));
     QCOMPARE(Menue(p),
              (QStringList{"1: F4.NC5", "2: F6.NC5", "3: F5.NC5", "4: F3.NC5", "5: F2.NC5"}));
+  }
+
+  void nurFehlendeDateiVerlaesstDieListe_data() {
+    QTest::addColumn<QString>("art");
+    QTest::addColumn<bool>("bleibt");
+    QTest::addColumn<QString>("grund");
+    QTest::newRow("zu groß") << "gross" << true << "64 MiB";
+    QTest::newRow("Ordner") << "ordner" << true << QString::fromLocal8Bit(std::strerror(EISDIR));
+    QTest::newRow("fehlt") << "fehlt" << false << QString::fromLocal8Bit(std::strerror(ENOENT));
+  }
+  void nurFehlendeDateiVerlaesstDieListe() {
+    QFETCH(QString, art);
+    QFETCH(bool, bleibt);
+    QFETCH(QString, grund);
+    Fensterprobe p;
+    const QString pfad = p.Schreiben("X.NC5", "M30\r\n");
+    QVERIFY(p.fenster().ProgrammOeffnen(true, pfad));
+    p.Ausloesen("MenuSchliessen");
+    if (art == "gross") {
+      QFile f(pfad);
+      QVERIFY(f.resize(64 * 1024 * 1024 + 1));  // sparse: no real space taken
+    } else {
+      QFile::remove(pfad);
+      if (art == "ordner") QDir().mkpath(pfad);
+    }
+    p.Ausloesen("mnLastFile1");
+    QCOMPARE(p.fenster().TabAnzahl(), 0);
+    QCOMPARE(p.dialoge.piepser, 1);
+    const QString text = p.dialoge.gezeigt.back().text;
+    QVERIFY2(text.startsWith(QString::fromStdString(UIMeldung(5))), qPrintable(text));
+    QVERIFY2(text.contains(grund), qPrintable(text));
+    QCOMPARE(Menue(p), bleibt ? QStringList{"1: X.NC5"} : QStringList{});
   }
 
   void unterprogrammAusDerListeOeffnetAlsHauptprogramm() {

@@ -2,6 +2,7 @@
 
 #include <Qsci/qsciscintilla.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -125,6 +126,34 @@ class PruefungTest : public QObject {
     QCOMPARE(p.dialoge.klaenge, QStringList{"Sounds\\oink1.wav"});
     QVERIFY(p.dialoge.gezeigt.empty());
     QCOMPARE(p.dialoge.wartezeiten, (std::vector<int>{700, 500}));
+  }
+
+  void warnungNimmtEnterAlsOk_data() {
+    QTest::addColumn<int>("taste");
+    QTest::addColumn<int>("modifikatoren");
+    QTest::newRow("Enter") << int(Qt::Key_Return) << int(Qt::NoModifier);
+    QTest::newRow("Enter im Ziffernblock") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+    QTest::newRow("Leertaste") << int(Qt::Key_Space) << int(Qt::NoModifier);
+  }
+  void warnungNimmtEnterAlsOk() {
+    QFETCH(int, taste);
+    QFETCH(int, modifikatoren);
+    Fensterprobe p;
+    Oeffnen(p, "N10 P1=P5+1\r\nM30\r\n");
+    auto* panel = p.fenster().findChild<QWidget*>("PnlWarnung");
+    auto* ok = p.fenster().findChild<QPushButton*>("BitBtnWarnungOK");
+    p.fenster().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&p.fenster()));
+    bool fokus = false, zu = false;
+    QTimer::singleShot(0, &p.fenster(), [&] {
+      fokus = QApplication::focusWidget() == ok;
+      QTest::keyClick(ok, Qt::Key(taste), Qt::KeyboardModifiers(modifikatoren));
+      zu = !panel->isVisible();
+      if (!zu) ok->click();  // ends the wait, so a failure does not hang
+    });
+    p.Ausloesen("MenuSyntax");
+    QVERIFY(fokus);
+    QVERIFY(zu);
   }
 
   void endlosschleifeFragtNach_data() {

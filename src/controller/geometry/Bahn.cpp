@@ -32,6 +32,12 @@ void Bahn::SchlangenLeeren() {
   st_.nullpunkte.LetzterPunkt = {};
 }
 
+void Bahn::ZielwerteAnheben() {
+  Zielwerte[1] += 0.0003;
+  Zielwerte[2] += 0.0003;
+  alteWegKoor.Aktualisiere(Zielwerte[1], Zielwerte[2], Zielwerte[3]);
+}
+
 void Bahn::ElementAusgeben() {
   TBahnElement e = AktElement;
   if (AktElement.Achsen > 10) {
@@ -112,7 +118,7 @@ void Bahn::Uebergeben(bool entfernen) {
   const TBahnElement& k = Korrekturschlange.Kopf();
   TMaschinenElement m;
   if (!st_.nullpunkte.Transformieren(k, m)) {
-    LaufFehlerAm(k, "Koordinatenwert ist zu groß oder nicht berechenbar.");
+    LaufFehlerAm(k, NichtBerechenbar);
     return;
   }
   Simulationsschlange.Anhaengen(m);

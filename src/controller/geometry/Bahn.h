@@ -14,12 +14,18 @@ namespace tessaro {
 
 class Steuerung;
 
+// A value that would reach the simulation as infinite or undefined.
+inline constexpr std::string_view NichtBerechenbar =
+    "Koordinatenwert ist zu groß oder nicht berechenbar.";
+
 class Bahn {
  public:
   explicit Bahn(Steuerung& st) : st_(st) {}
 
   void Zuruecksetzen();  // modal state at the start of a run
   void SchlangenLeeren();
+  // After a zero-point or swivel block: X and Y a little off the old target.
+  void ZielwerteAnheben();
 
   void ElementAusgeben();
   bool NaechstesElement();

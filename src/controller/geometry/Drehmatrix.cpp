@@ -26,6 +26,10 @@ Drehmatrix3 ElementarZ(double w) {
   return {{{c, -s, 0}, {s, c, 0}, {0, 0, 1}}};
 }
 
+Drehmatrix3 ElementarUm(int achse, double w) {
+  return achse == 1 ? ElementarX(w) : achse == 2 ? ElementarY(w) : ElementarZ(w);
+}
+
 Drehmatrix3 DrehmatrixAus(double a, double b, double c) {
   const double sa = std::sin(a * Grad), ca = std::cos(a * Grad);
   const double sb = std::sin(b * Grad), cb = std::cos(b * Grad);

@@ -13,6 +13,8 @@ inline constexpr Drehmatrix3 Einheitsmatrix{{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
 Drehmatrix3 ElementarX(double w);
 Drehmatrix3 ElementarY(double w);
 Drehmatrix3 ElementarZ(double w);
+// About axis 1 X, 2 Y or 3 Z.
+Drehmatrix3 ElementarUm(int achse, double w);
 // Rz(c)·Ry(b)·Rx(a): rotations about the fixed axes, A first.
 Drehmatrix3 DrehmatrixAus(double a, double b, double c);
 Drehmatrix3 Produkt(const Drehmatrix3& l, const Drehmatrix3& r);

@@ -3,6 +3,7 @@
 // stage between contour completion and the transform.
 
 #include "Bahnelement.h"
+#include "Radiuskorrektur.h"
 
 namespace tessaro {
 
@@ -10,7 +11,9 @@ class Steuerung;
 
 class Korrektur {
  public:
-  explicit Korrektur(Steuerung& st) : st_(st) {}
+  explicit Korrektur(Steuerung& st) : Bahnkorrektur(st), st_(st) {}
+
+  void Zuruecksetzen();  // as a run starts
 
   // G40..G42 and G45..G48 inside Zielbehandlung.
   void Auswahl();
@@ -22,6 +25,7 @@ class Korrektur {
   bool NaechstesMaschinenElement();
 
   double KorrRadius = 0.0;
+  Radiuskorrektur Bahnkorrektur;
 
  private:
   bool Mass(int g, double& wert);

@@ -1,4 +1,5 @@
-// The compensation stage: tool data, zero points and passing elements on.
+// The compensation stage: tool data, radius compensation, zero points, swivels
+// and passing elements on.
 
 #include <string>
 
@@ -15,6 +16,12 @@ bool LeereZelle(const std::string& s) {
 }
 
 }  // namespace
+
+void Korrektur::Zuruecksetzen() {
+  // Until the first tool call the start tool's radius applies.
+  KorrRadius = AktWerkzeug{}.WkzRadius;
+  Bahnkorrektur.KorrekturEnde();
+}
 
 bool Korrektur::Werkzeugaufruf(const TBahnElement& t) {
   const auto& tabelle = st_.einrichtung.Werkzeugtabelle;
@@ -60,11 +67,10 @@ void Korrektur::KorrekturSchritt() {
   }
   if (h.Art == 'G') {
     if (h.Nummer == 60) WerkzeugdatenG60();
-    if (h.Nummer == 41 || h.Nummer == 42) {
-      // Better no run than a contour cut without the offset it asks for.
-      b.LaufFehlerAm(h, "G" + std::to_string(h.Nummer) +
-                            ": Die Werkzeugradiuskorrektur G41/G42 ist noch nicht verfügbar.");
-      return;
+    if (Bahnkorrektur.Schritt(h)) return;
+    if (h.Nummer >= 16 && h.Nummer <= 18) {
+      st_.schwenken.Schwenken();
+      if (st_.meldungen.LaufFehlerGesetzt()) return;
     }
     if (h.Nummer >= 50 && h.Nummer <= 59) {
       st_.nullpunkte.NullpunktWaehlen(h);

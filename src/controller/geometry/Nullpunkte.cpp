@@ -21,10 +21,9 @@ void Nullpunkte::Zuruecksetzen() {
 }
 
 void Nullpunkte::Aktualisieren() {
-  Bahn& b = st_.bahn;
-  b.Zielwerte[1] += 0.0003;
-  b.Zielwerte[2] += 0.0003;
-  b.alteWegKoor.Aktualisiere(b.Zielwerte[1], b.Zielwerte[2], b.Zielwerte[3]);
+  st_.bahn.ZielwerteAnheben();
+  // A new zero point gives incremental axis angles a defined start again.
+  st_.schwenken.RelativSchwenkErlaubt = true;
 }
 
 void Nullpunkte::Waehlen() {

@@ -31,6 +31,13 @@ class Schlange {
     else
       elemente_.front().Programm = -1;
   }
+  // Links a record in before position i (look-ahead stages insert elements of their own).
+  void Einfuegen(std::size_t i, const E& e) {
+    if (Leer())
+      elemente_.front() = e;
+    else
+      elemente_.insert(elemente_.begin() + static_cast<std::ptrdiff_t>(i), e);
+  }
   // Unlinks a record behind the head (look-ahead stages rewrite the queue in place).
   void Entfernen(std::size_t i) {
     if (i == 0)

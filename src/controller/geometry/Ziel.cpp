@@ -62,7 +62,8 @@ void Bahn::Zielbehandlung() {
                                   "-Befehl in separate Beehlszeile setzen!");
   }
   if (st_.meldungen.SatzFehlerGesetzt()) return;
-  if (ausgeben && !st_.schwenken.AchsSchwenkAnstehend()) ElementAusgeben();
+  // A pending axis swivel emits the motion itself, in steps.
+  if (ausgeben && !st_.achsschwenken.SchwenkAnstehend) ElementAusgeben();
 }
 
 void Bahn::Werkzeugwinkel() {
@@ -122,7 +123,8 @@ void Bahn::Zielpunkt() {
                              sc.HatAdresse("C", satz) || sc.HatAdresse("AT", satz) ||
                              sc.HatAdresse("BT", satz) || sc.HatAdresse("CT", satz) ||
                              satz.find("G17") != std::string::npos ||
-                             satz.find("G16") != std::string::npos;
+                             satz.find("G16") != std::string::npos ||
+                             st_.achsschwenken.SchwenkAnstehend;
         if (schwenk) break;
         if (st_.dialekt.Streng()) {
           fehlen();

@@ -178,6 +178,8 @@ const std::string& Katalog(int n) {
     "\"While-Do-Befehl benötigt \"D+O\",\r(O wie Otto, NICHT O wie Null)",  // 169
     "Abruptes Dateiende!  M30 fehlt.",  // 170
     "",  // 171
+    "Die 2 Schnittwinkel erzeugen keine Fläche; ihre Richtungen sind parallel!",  // 172
+    "Die 3 Punkte erzeugen keine Fläche; D und E liegen aufeinander!",  // 173
   };
   static const std::string leer;
   return (n >= 0 && n < KatalogGroesse) ? texte[n] : leer;

@@ -5,6 +5,7 @@
 #include "FehlerKatalog.h"
 #include "Interpreter.h"
 #include "controller/Steuerung.h"
+#include "controller/geometry/Kinematik.h"
 
 namespace tessaro {
 
@@ -19,12 +20,21 @@ void Interpreter::GVerteilen() {
   };
   const int g = AktG;
   switch (g) {
-    case 0: case 1: case 2: case 3:
-      if (st_.schwenken.AchsSchwenkAnstehend()) {
-        st_.schwenken.Achswinkel();
+    case 0: case 1: case 2: case 3: {
+      Achsschwenken& achsen = st_.achsschwenken;
+      if (achsen.SchwenkAnstehend) {
+        // The change a previous block read is carried out along this motion.
+        achsen.SchwenkArt = -2;
+        achsen.AchsSchwenken();
         return;
       }
-      b.Zielbehandlung();
+      achsen.AchsSchwenkPruefen();
+      if (m.SatzFehlerGesetzt()) return;
+      // Angles in the block itself: the step sequence resolves the target, once.
+      if (achsen.SchwenkAnstehend)
+        achsen.AchsSchwenken();
+      else
+        b.Zielbehandlung();
       if (m.SatzFehlerGesetzt()) return;
       st_.kontur.KonturWorte();
       if (st_.zyklen.FanucAktiv()) {
@@ -35,6 +45,7 @@ void Interpreter::GVerteilen() {
                                      st_.zyklen.ZyklusZeile);
       }
       return;
+    }
     case 4: case 9: case 24: case 25: case 26: case 27:
     case 40: case 41: case 42: case 45: case 46: case 47: case 48:
     case 64: case 68: case 69: case 70: case 71:
@@ -45,16 +56,16 @@ void Interpreter::GVerteilen() {
       b.Zielbehandlung();
       if (!m.SatzFehlerGesetzt()) st_.kontur.KonturWorte();
       return;
-    case 15:
-      st_.schwenken.G15();
-      emitG(15);
+    case 15: case 17:
+      // Outside strict PAL a plane block sets up no swivel.
+      if (!st_.schwenken.EbeneWaehlen(g))
+        Zeilenmarke();
+      else if (!m.SatzFehlerGesetzt())
+        b.ElementAusgeben();
       return;
     case 16:
-      st_.schwenken.G16();
-      emitG(16);
-      return;
-    case 17:
-      st_.schwenken.G17();
+      st_.schwenken.SchwenkenRelativ();
+      if (!m.SatzFehlerGesetzt()) b.ElementAusgeben();
       return;
     case 20: case 21:
       if (Streng()) NichtPAL("G", g);
@@ -95,7 +106,8 @@ void Interpreter::GVerteilen() {
       m.MeldeFehler("G" + std::to_string(g) + Katalog(15));
       return;
     case 53:
-      if (!Streng() && st_.schwenken.KinematikWAB() && sc.HatAdresse("Z", SatzText)) {
+      if (!Streng() && st_.einrichtung.kinematik.KinematikIndex == KinematikWAB &&
+          sc.HatAdresse("Z", SatzText)) {
         SatzText = "Z100";
         AktG = 0;
         b.Zielbehandlung();
@@ -192,7 +204,7 @@ void Interpreter::GVerteilen() {
       Zeilenmarke();
       return;
     case 170:
-      st_.schwenken.G170();
+      st_.achsschwenken.AchsSchwenkNachtrag();
       Zeilenmarke();
       return;
     default:

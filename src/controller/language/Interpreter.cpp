@@ -237,12 +237,18 @@ bool Interpreter::Wortschleife() {
       continue;
     }
     if (m.SatzFehlerGesetzt()) return false;
-    if (st_.schwenken.AchsSchwenkAnstehend() && AktG > 3) st_.schwenken.Achswinkel();
+    Achsschwenken& achsen = st_.achsschwenken;
+    if (achsen.SchwenkAnstehend && AktG > 3) {
+      // A block without a motion of its own swivels in place first.
+      achsen.SchwenkArt = 2;
+      achsen.AchsSchwenken();
+      if (m.SatzFehlerGesetzt()) return false;
+    }
     GVerteilen();
     if (m.SatzFehlerGesetzt()) return false;
     if (sc.HatAdresse("A", SatzText) || sc.HatAdresse("B", SatzText) ||
         sc.HatAdresse("C", SatzText))
-      st_.schwenken.Achswinkel();
+      achsen.AchsSchwenkNachtrag();
     if (AktG >= 40 && AktG <= 42 && SatzText.find_first_of("XY") != std::string::npos)
       ModalWeg = 1;
     if (IstBewegung(AktG)) {

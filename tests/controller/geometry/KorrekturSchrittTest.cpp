@@ -15,14 +15,6 @@ struct Fall {
   double maschinenZ;  // of the last motion, programmed at Z-5
 };
 
-void Werkzeug(Lauf& l, int nr, const char* d, const char* vr, const char* vl) {
-  Werkzeugzeile& z = l.st->einrichtung.Werkzeugtabelle[nr];
-  z[0] = std::to_string(nr);
-  z[5] = d;
-  z[7] = vr;
-  z[8] = vl;
-}
-
 TEST(KorrekturSchritt, WerkzeugdatenUndLaengenkorrektur) {
   const std::vector<Fall> faelle = {
       {"TRundVR", {"T3 TR0.5", "G1 X0 Y0 Z-5", "M30"}, 5.6, -5 + 2},
@@ -36,8 +28,8 @@ TEST(KorrekturSchritt, WerkzeugdatenUndLaengenkorrektur) {
   };
   for (const Fall& f : faelle) {
     Lauf l(f.programm);
-    Werkzeug(l, 3, "10", "0.1", "2");
-    Werkzeug(l, 2, "6", "0.2", "1");
+    SetzeWerkzeug(l, 3, "10", "0.1", "2");
+    SetzeWerkzeug(l, 2, "6", "0.2", "1");
     double radius = -1;
     const Elementfolge e = Simuliere(l, [&](const TMaschinenElement& m) {
       if (m.Art == 'G' && m.Nummer == 1) radius = l.st->korrektur.KorrRadius;
@@ -53,10 +45,6 @@ TEST(KorrekturSchritt, LaufFehler) {
   const std::vector<std::pair<std::vector<std::string>, std::string>> faelle = {
       {{"G0 X0 Y0", "T9", "G1 X5", "M30"}, "error: T9 ist nicht im Werkzeugspeicher vorhanden. @2"},
       {{"G0 X0 Y0", "T25", "G1 X5", "M30"}, "error: T25ist nicht in der Werkzeugliste! @2"},
-      {{"G0 X0 Y0", "G41", "G1 X10 Y0", "M30"},
-       "error: G41: Die Werkzeugradiuskorrektur G41/G42 ist noch nicht verfügbar. @2"},
-      {{"G0 X0 Y0", "G42 G1 X10 Y0", "G40", "M30"},
-       "error: G42: Die Werkzeugradiuskorrektur G41/G42 ist noch nicht verfügbar. @2"},
   };
   for (const auto& [programm, ergebnis] : faelle) {
     const Elementfolge e = Simuliere(programm);
@@ -85,7 +73,7 @@ TEST(KorrekturSchritt, TechnologiewerteWieDieSimulation) {
   };
   for (const Technik& t : faelle) {
     Lauf l(t.programm);
-    Werkzeug(l, 3, "10", "0", "0");
+    SetzeWerkzeug(l, 3, "10", "0", "0");
     Simuliere(l);
     const Technologie& tech = l.st->technologie;
     EXPECT_NEAR(tech.Drehzahl, t.n, 1e-9) << t.programm[1];

@@ -19,7 +19,7 @@ TEST_F(MeldungenTest, CatalogueHoldsItsTextsExactly) {
   EXPECT_EQ(Katalog(169), "\"While-Do-Befehl benötigt \"D+O\",\r(O wie Otto, NICHT O wie Null)");
   EXPECT_EQ(Katalog(170), "Abruptes Dateiende!  M30 fehlt.");
   EXPECT_EQ(Katalog(171), "");
-  EXPECT_EQ(Katalog(172), "");
+  EXPECT_EQ(Katalog(KatalogGroesse), "");
 }
 
 TEST_F(MeldungenTest, KeepsTwoMessagesAtTheFirstLocation) {
