@@ -13,10 +13,6 @@ namespace tessaro {
 
 namespace {
 
-// Voxels per millimetre of the simulation before its first blank. The H0 move
-// sets the tool down five voxels off the target.
-constexpr double PixelProMm = 1.5;
-
 bool IstTabellenNullpunkt(int g) {
   return g >= 54 && g <= 57;
 }
@@ -119,7 +115,8 @@ void Schwenkebenen::Abschliessen(int c, bool h0, bool h3, Winkelsatz alt) {
     SchwenkInterpolieren(5, alt, neu);
     ankommen = KopieWeitergeben(17, &ziel);
   } else if (h0) {
-    const double daneben = 5.0 / PixelProMm;
+    // The tool is set down five voxels off the target.
+    const double daneben = 5.0 / st_.voxelfeld.PixelProMm;
     const Vektor3 absetzen{ziel[0] + daneben, ziel[1] + daneben, ziel[2] + daneben};
     ankommen = KopieWeitergeben(17, nullptr) && KopieWeitergeben(-1, &absetzen);
   }

@@ -103,7 +103,7 @@ void Simulationslauf::GAusfuehren(const TMaschinenElement& e) {
     case 17:
     case 18:
     case 19:
-      if (G53DrehungVerboten(e)) return;
+      if (st_.schwenken.G53DrehungPruefen(e)) return;
       if (e.Nummer == 15)
         for (int i = 1; i <= 3; ++i) st_.nullpunkte.Verschiebung[i + 3] = e.WkstKoord[i];
       if (e.Nummer <= 17) s.ZeigeKinematik();
@@ -155,16 +155,6 @@ void Simulationslauf::MAusfuehren(int nummer) {
       st_.technologie.MFunktion(nummer);
       st_.status.ZeigeTechnik();
   }
-}
-
-// A rotation while the machine reference system is active makes no sense.
-bool Simulationslauf::G53DrehungVerboten(const TMaschinenElement& e) {
-  const Nullpunkte& n = st_.nullpunkte;
-  if (n.Nullpunkt != 53) return false;
-  bool gedreht = false;
-  for (int i = 1; i <= 3; ++i) gedreht = gedreht || n.Verschiebung[i + 3] != 0 || e.WkstKoord[i] != 0;
-  if (gedreht) st_.meldungen.MeldeLaufFehler(Katalog(119));
-  return gedreht;
 }
 
 void Simulationslauf::Werkzeugwechsel(int nummer) {

@@ -56,7 +56,6 @@ class Simulationslauf {
   void GAusfuehren(const TMaschinenElement& e);
   void MAusfuehren(int nummer);
   void Werkzeugwechsel(int nummer);
-  bool G53DrehungVerboten(const TMaschinenElement& e);
   void Laufende();
   // Single block: waits for the release of the next line.
   bool WartetAufFreigabe() const;

@@ -125,8 +125,8 @@ struct Meldung {
 
 TEST(Achsschwenken, MeldungenAnIhremSatz) {
   const std::vector<Meldung> faelle = {
-      {{"G16 AR20", "G91 A10", "M30"}, "error: " + K(148) + " @2"},
-      {{"G17 AR20", "G91", "G1 X5 A10", "M30"}, "error: " + K(148) + " @3"},
+      {{"G54", "G16 AR20", "G91 A10", "M30"}, "error: " + K(148) + " @3"},
+      {{"G54", "G17 AR20", "G91", "G1 X5 A10", "M30"}, "error: " + K(148) + " @4"},
       {{"G170 AM10 H1", "M30"}, "error: " + K(149) + " @1"},
       {{"G1 X10 A30 C-30", "M30"}, "error: C" + K(134) + " @1"},
       {{"G54", "G1 X10 A5", "M30"},
