@@ -54,13 +54,17 @@ TEST(CliTest, GoldenCasesGiveTheirOutputAndExitCode) {
   EXPECT_GT(faelle, 0);
 }
 
-TEST(CliTest, ShippedExamplesPassTheCheck) {
+// Learners start from these: each must pass the check and cut without a collision.
+TEST(CliTest, ShippedExamplesPassTheCheckAndTheSimulation) {
   for (const char* beispiel :
-       {"KONTUR.NC5", "BOHRREIHE.NC5", "TASCHE.NC5", "RADIUSKORREKTUR.NC5"}) {
+       {"KONTUR.NC5", "BOHRREIHE.NC5", "TASCHE.NC5", "RADIUSKORREKTUR.NC5", "FUENFACHS.NC5"}) {
     const Ausgabe a = Aufrufen(Quellen / "examples", std::string("check --json ") + beispiel);
     EXPECT_EQ(a.text, "{\"result\": \"ok\", \"message\": \"Keine Syntaxfehler festgestellt!\"}\n")
         << beispiel;
     EXPECT_EQ(a.exitcode, 0) << beispiel;
+    const Ausgabe s = Aufrufen(Quellen / "examples", std::string("simulate --size tiny ") + beispiel);
+    EXPECT_EQ(s.text.substr(0, 16), "f e r t i g   !!") << beispiel << "\n" << s.text;
+    EXPECT_EQ(s.exitcode, 0) << beispiel;
   }
 }
 
