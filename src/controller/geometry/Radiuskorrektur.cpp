@@ -192,6 +192,15 @@ void Radiuskorrektur::Weitergeben(const Pkt& p, const Pkt& ziel) {
 }
 
 void Radiuskorrektur::KopfUebergeben() {
+  // The moved-axes mask comes from the programmed points; an axis the offset
+  // path moves must count as moved, or the transform would keep its old machine
+  // value and cut the programmed contour. A pure Z move waits where the tool is.
+  TBahnElement& e = st_.bahn.Korrekturschlange.Kopf();
+  if (e.Art == 'G' && e.Nummer < 2 && e.Achsen > 0 && e.Achsen != 4) {
+    const auto& letzter = st_.nullpunkte.LetzterPunkt;
+    if (e.Koord[1] != letzter[1]) e.Achsen |= 1;
+    if (e.Koord[2] != letzter[2]) e.Achsen |= 2;
+  }
   st_.bahn.Uebergeben();
   if (vorlauf_ >= 0) --vorlauf_;
 }

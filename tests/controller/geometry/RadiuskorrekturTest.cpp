@@ -131,6 +131,9 @@ TEST(Radiuskorrektur, WegDesWerkzeugmittelpunkts) {
       EXPECT_EQ(zuege[k].Nummer, z.nummer) << f.name << " Zug " << k;
       EXPECT_NEAR(w[1], z.x, f.toleranz) << f.name << " Zug " << k;
       EXPECT_NEAR(w[2], z.y, f.toleranz) << f.name << " Zug " << k;
+      // Without a zero point the machine goes exactly where the offset path says.
+      EXPECT_EQ(zuege[k].Koord[1], w[1]) << f.name << " Zug " << k;
+      EXPECT_EQ(zuege[k].Koord[2], w[2]) << f.name << " Zug " << k;
       if (z.nummer == 2 || z.nummer == 3) {
         EXPECT_NEAR(w[4], z.i, 1e-9) << f.name << " Zug " << k;
         EXPECT_NEAR(w[5], z.j, 1e-9) << f.name << " Zug " << k;
