@@ -1,3 +1,6 @@
+// The cycle memory: definitions, the defining block read again at every call,
+// and the running expansion of a call.
+
 #include "Zyklen.h"
 
 #include "controller/Steuerung.h"
@@ -5,44 +8,63 @@
 
 namespace tessaro {
 
-namespace {
-// Until the cycle geometry exists, the words of cycle blocks are taken without
-// effect so that programs using cycles still pass the check.
-void WorteUebergehen(Steuerung& st) { st.interpreter.SatzText.clear(); }
-}  // namespace
-
 void Zyklen::Zuruecksetzen() {
   ZyklusOffen = false;
+  ZyklusNummer = -1;
   ZyklusProgramm = -1;
   ZyklusZeile = -1;
-  fanucAktiv_ = false;
+  ZyklusText.clear();
+  RueckzugAufStart = false;
+  ablauf_.Beenden();
+  fanuc_ = FanucZyklus{};
 }
 
 void Zyklen::Definition() {
   const int g = st_.interpreter.AktG;
-  const bool fanuc = !st_.dialekt.Streng() && (g == 74 || g == 81 || g == 83 || g == 84);
-  WorteUebergehen(st_);
-  st_.interpreter.Zeilenmarke();
-  if (fanuc) {
-    fanucAktiv_ = true;
-    ZyklusProgramm = st_.speicher.AktProgramm();
-    ZyklusZeile = st_.speicher.AktZeile();
+  if (!st_.dialekt.Streng() && (g == 74 || g == 81 || g == 83 || g == 84)) {
+    FanucBohren();
     return;
   }
+  st_.interpreter.Zeilenmarke();
+  if (ZyklusOffen)
+    st_.meldungen.MeldeFehlerAn(ZyklusProgramm, ZyklusZeile, Katalog(71) + Katalog(72));
   ZyklusOffen = true;
+  ZyklusNummer = g;
   ZyklusProgramm = st_.speicher.AktProgramm();
   ZyklusZeile = st_.speicher.AktZeile();
+  // Parameters are evaluated at every call, not now.
+  st_.interpreter.SatzText.clear();
 }
 
-void Zyklen::Aufruf() {
-  if (ZyklusProgramm < 0) {
-    st_.meldungen.MeldeFehler(Katalog(68));
-    return;
+bool Zyklen::Fortsetzen() {
+  ablauf_.Weiter();
+  return !st_.meldungen.SatzFehlerGesetzt();
+}
+
+void Zyklen::AnDefinitionMelden(std::string_view text) {
+  st_.meldungen.MeldeFehlerAn(ZyklusProgramm, ZyklusZeile, text);
+  st_.meldungen.MeldeFehler(Katalog(70));
+}
+
+Zyklusablauf Zyklen::ZyklusLaufen([[maybe_unused]] double ar) {
+  Bedienung& ui = st_.ui;
+  if (ZyklusProgramm >= ui.ProgrammAnzahl() || ZyklusZeile >= ui.ZeilenAnzahl(ZyklusProgramm)) {
+    // The defining line was deleted in the editor meanwhile.
+    st_.meldungen.MeldeFehler(Katalog(11));
+    return {};
   }
-  ZyklusOffen = false;
-  WorteUebergehen(st_);
+  std::string text = ui.Zeile(ZyklusProgramm, ZyklusZeile);
+  st_.scanner.SatzNormieren(text);
+  if (st_.scanner.ErstesWort(text) == "N") st_.scanner.WertNehmen("N", text);
+  switch (ZyklusNummer) {
+    case 81: case 82: case 83:
+      return Bohren(std::move(text));
+    case 84: case 85:
+      return Gewindebohren(std::move(text));
+    default:
+      // Pockets, spigots and slots (G72..G75) expand here with the angle AR.
+      return {};
+  }
 }
-
-void Zyklen::FanucWiederholung() { WorteUebergehen(st_); }
 
 }  // namespace tessaro

@@ -26,6 +26,13 @@ bool NichtErlaubt(int g) {
   return g == 16 || g == 17 || (g >= 49 && g <= 90) || g == 170;
 }
 
+// The opening marker of a cycle call: cycles run on the programmed path only.
+bool IstZyklusaufruf(int g) { return g >= 76 && g <= 79; }
+
+std::string Verboten(int g) {
+  return IstZyklusaufruf(g) ? Katalog(83) : "G" + std::to_string(g) + Katalog(95);
+}
+
 }  // namespace
 
 void Radiuskorrektur::KorrekturEnde() {
@@ -36,6 +43,10 @@ void Radiuskorrektur::KorrekturEnde() {
 
 bool Radiuskorrektur::Schritt(const TBahnElement& h) {
   const int g = h.Nummer;
+  if ((KorrZustand == 1 || KorrZustand == 2) && IstZyklusaufruf(g)) {
+    Fehler(h, Katalog(83));
+    return true;
+  }
   switch (KorrZustand) {
     case 0:
       if (g != 41 && g != 42) return false;
@@ -178,7 +189,7 @@ void Radiuskorrektur::Weitergeben(const Pkt& p, const Pkt& ziel) {
     if (e.Art == 'G') {
       if (GleichesXY(e, p)) SetzeXY(e, ziel);
       if (NichtErlaubt(e.Nummer)) {
-        Fehler(e, "G" + std::to_string(e.Nummer) + Katalog(95));
+        Fehler(e, Verboten(e.Nummer));
         return;
       }
       // A second side selection cannot be followed without leaving the contour first.

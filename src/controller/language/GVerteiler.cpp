@@ -21,6 +21,9 @@ void Interpreter::GVerteilen() {
   const int g = AktG;
   switch (g) {
     case 0: case 1: case 2: case 3: {
+      Zyklen& zyklen = st_.zyklen;
+      // The repetition of a HAAS/Fanuc cycle reads the block's own offsets.
+      const std::string vorher = zyklen.FanucAktiv() ? SatzText : std::string();
       Achsschwenken& achsen = st_.achsschwenken;
       if (achsen.SchwenkAnstehend) {
         // The change a previous block read is carried out along this motion.
@@ -37,13 +40,7 @@ void Interpreter::GVerteilen() {
         b.Zielbehandlung();
       if (m.SatzFehlerGesetzt()) return;
       st_.kontur.KonturWorte();
-      if (st_.zyklen.FanucAktiv()) {
-        if (sc.HatAdresse("L", SatzText))
-          st_.zyklen.FanucWiederholung();
-        else
-          st_.speicher.RahmenAnlegen(st_.zyklen.ZyklusProgramm, 1, st_.zyklen.ZyklusZeile,
-                                     st_.zyklen.ZyklusZeile);
-      }
+      if (zyklen.FanucAktiv()) zyklen.FanucNachBewegung(vorher);
       return;
     }
     case 4: case 9: case 24: case 25: case 26: case 27:

@@ -44,6 +44,8 @@ bool Interpreter::SatzInterpretieren() {
   Meldungen& m = st_.meldungen;
   Scanner& sc = st_.scanner;
   if (m.SatzFehlerGesetzt()) return false;
+  // A call still expanding its holes hands on its next part before any new block.
+  if (st_.zyklen.Laeuft()) return st_.zyklen.Fortsetzen();
   do {
     SatzText = st_.speicher.SatzHolen();
   } while (SatzText == " " && !m.SatzFehlerGesetzt());
@@ -95,7 +97,7 @@ bool Interpreter::SatzInterpretieren() {
     const std::string zwei = SatzText.substr(g + 1, 2);
     if (zwei.size() == 2 && zwei[0] >= '0' && zwei[0] <= '9' && zwei[1] >= '0' && zwei[1] <= '9') {
       const int n = std::atoi(zwei.c_str());
-      zyklusDefinition = (n >= 72 && n <= 75) || (n >= 81 && n <= 84);
+      zyklusDefinition = (n >= 72 && n <= 75) || (n >= 81 && n <= 85);
     }
   }
   if (!zyklusDefinition) SofortWorte();

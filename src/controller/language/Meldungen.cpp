@@ -61,7 +61,16 @@ void Meldungen::Melden(Meldekanal& k, int programm, int zeile, std::string_view 
 }
 
 void Meldungen::MeldeFehlerAn(int programm, int zeile, std::string_view text) {
+  if (vorgemerkt_.gesetzt && satz_.anzahl == 0 && vorgemerkt_.programm == programm &&
+      vorgemerkt_.zeile == zeile)
+    Melden(satz_, programm, zeile, vorgemerkt_.text);
+  vorgemerkt_ = {};
   Melden(satz_, programm, zeile, text);
+}
+
+void Meldungen::Vormerken(std::string_view text) {
+  if (stumm_) return;
+  vorgemerkt_ = {true, std::string(text), 1, st_.speicher.AktProgramm(), st_.speicher.AktZeile()};
 }
 
 void Meldungen::MeldeLaufFehler(std::string_view text) {
@@ -100,6 +109,7 @@ void Meldungen::UebernimmSatzFehler() {
 void Meldungen::FehlerZuruecksetzen() {
   satz_ = {};
   lauf_ = {};
+  vorgemerkt_ = {};
   hinweis_ = false;
   hinweisText_.clear();
 }

@@ -26,6 +26,8 @@ class Meldungen {
   void MeldeLaufFehler(std::string_view text);  // at the element being simulated
   void MeldeHinweis(int programm, int zeile, std::string_view text);
   void MeldeHinweisHier(std::string_view text);  // warning at the current block
+  // A text that goes ahead of the next block error of the current block.
+  void Vormerken(std::string_view text);
   void UebernimmSatzFehler();
   void FehlerZuruecksetzen();
 
@@ -72,6 +74,7 @@ class Meldungen {
   Meldekanal lauf_;
   bool hinweis_ = false;
   std::string hinweisText_;
+  Meldekanal vorgemerkt_;
   int laufProgramm_ = 0, laufZeile_ = 0;
   bool kollidiert_ = false;
   bool stumm_ = false;

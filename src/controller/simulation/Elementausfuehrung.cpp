@@ -10,8 +10,7 @@
 namespace tessaro {
 
 namespace {
-bool IstZyklus(int n) { return (n >= 72 && n <= 79) || (n >= 81 && n <= 85); }
-bool IstZyklusDefinition(int n) { return (n >= 72 && n <= 75) || (n >= 81 && n <= 85); }
+bool IstZyklusaufruf(int n) { return n >= 76 && n <= 79; }
 }  // namespace
 
 bool Simulationslauf::ElementAusfuehren() {
@@ -130,11 +129,13 @@ void Simulationslauf::GAusfuehren(const TMaschinenElement& e) {
       break;
   }
   if (e.Nummer >= 50 && e.Nummer <= 59) s.ZeigeKinematik();
-  if (IstZyklus(e.Nummer)) {
-    if (IstZyklusDefinition(e.Nummer) && e.Programm >= 0 &&
-        e.Programm < st_.ui.ProgrammAnzahl() && e.Zeile < st_.ui.ZeilenAnzahl(e.Programm))
-      zyklusText_ = st_.ui.Zeile(e.Programm, e.Zeile);
-    s.daten.Zyklus = "Zyklus:   " + zyklusText_;
+  if (IstZyklusaufruf(e.Nummer)) {
+    // The call's marker names the block that defined the cycle.
+    const int p = static_cast<int>(e.WkstKoord[4]), z = static_cast<int>(e.WkstKoord[5]);
+    std::string text;
+    if (p >= 0 && p < st_.ui.ProgrammAnzahl() && z >= 0 && z < st_.ui.ZeilenAnzahl(p))
+      text = st_.ui.Zeile(p, z);
+    s.daten.Zyklus = "Zyklus:   " + text;
   }
 }
 

@@ -38,7 +38,6 @@ void Simulationslauf::SimStart() {
   EinzelFreigabe = false;
   AngezeigteZeile = 0;
   letzteArt_ = letzteNummer_ = 0;
-  zyklusText_.clear();
   st_.meldungen.FehlerZuruecksetzen();
   st_.technologie.SimStart();
   st_.tempo.SimStart();

@@ -62,7 +62,6 @@ class Simulationslauf {
 
   Steuerung& st_;
   int letzteArt_ = 0, letzteNummer_ = 0;
-  std::string zyklusText_;  // the block that defined the cycle last
 };
 
 }  // namespace tessaro
