@@ -57,7 +57,8 @@ TEST(CliTest, GoldenCasesGiveTheirOutputAndExitCode) {
 // Learners start from these: each must pass the check and cut without a collision.
 TEST(CliTest, ShippedExamplesPassTheCheckAndTheSimulation) {
   for (const char* beispiel :
-       {"KONTUR.NC5", "BOHRREIHE.NC5", "TASCHE.NC5", "RADIUSKORREKTUR.NC5", "FUENFACHS.NC5"}) {
+       {"KONTUR.NC5", "BOHRREIHE.NC5", "TASCHE.NC5", "RADIUSKORREKTUR.NC5", "FUENFACHS.NC5",
+        "BOHRBILD.NC5"}) {
     const Ausgabe a = Aufrufen(Quellen / "examples", std::string("check --json ") + beispiel);
     EXPECT_EQ(a.text, "{\"result\": \"ok\", \"message\": \"Keine Syntaxfehler festgestellt!\"}\n")
         << beispiel;
