@@ -76,7 +76,7 @@ Zyklusablauf Zyklen::FanucWiederholung(double dx, double dy, double dz, int l) {
   auto& ziel = b.Zielwerte;
   const double x0 = ziel[1], y0 = ziel[2], z0 = ziel[3];
   const FanucZyklus f = fanuc_;
-  for (std::int64_t k = 1; k <= l; k = NaechsterPunkt(k, l)) {
+  for (std::int64_t k = 1; k <= l; k = NaechsterSchritt(k, l)) {
     const double n = static_cast<double>(k);
     ziel[1] = x0 + n * dx;
     ziel[2] = y0 + n * dy;

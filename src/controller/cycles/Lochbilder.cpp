@@ -129,7 +129,7 @@ Zyklusablauf Zyklen::Lochbild(int g) {
   const std::string rest = std::move(satz);
   satz.clear();
 
-  for (std::int64_t i = 1; i <= k.n; i = NaechsterPunkt(i, k.n)) {
+  for (std::int64_t i = 1; i <= k.n; i = NaechsterSchritt(i, k.n)) {
     const double schritt = static_cast<double>(i - 1);
     double x, y, winkel = ar;
     if (g == 76) {

@@ -41,12 +41,18 @@ bool Zyklen::Fortsetzen() {
   return !st_.meldungen.SatzFehlerGesetzt();
 }
 
+bool Zyklen::StepoverPruefen(double db) {
+  if (db > 0) return true;
+  AnDefinitionMelden(Katalog(174));
+  return false;
+}
+
 void Zyklen::AnDefinitionMelden(std::string_view text) {
   st_.meldungen.MeldeFehlerAn(ZyklusProgramm, ZyklusZeile, text);
   st_.meldungen.MeldeFehler(Katalog(70));
 }
 
-Zyklusablauf Zyklen::ZyklusLaufen([[maybe_unused]] double ar) {
+Zyklusablauf Zyklen::ZyklusLaufen(double ar) {
   Bedienung& ui = st_.ui;
   if (ZyklusProgramm >= ui.ProgrammAnzahl() || ZyklusZeile >= ui.ZeilenAnzahl(ZyklusProgramm)) {
     // The defining line was deleted in the editor meanwhile.
@@ -61,8 +67,15 @@ Zyklusablauf Zyklen::ZyklusLaufen([[maybe_unused]] double ar) {
       return Bohren(std::move(text));
     case 84: case 85:
       return Gewindebohren(std::move(text));
+    case 72:
+      return Rechtecktasche(std::move(text), ar);
+    case 73:
+      return Kreistasche(std::move(text), ar);
+    case 74:
+      return Nut(std::move(text), ar);
+    case 75:
+      return Kreisnut(std::move(text), ar);
     default:
-      // Pockets, spigots and slots (G72..G75) expand here with the angle AR.
       return {};
   }
 }

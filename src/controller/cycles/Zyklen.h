@@ -38,6 +38,10 @@ class Zyklen {
   // A message about the cycle's own words: at the definition, with message 70 here.
   void AnDefinitionMelden(std::string_view text);
 
+  // The step after i of n points, levels, loops or rows; a syntax check looks
+  // at the first and the last only.
+  std::int64_t NaechsterSchritt(std::int64_t i, std::int64_t n) const;
+
   bool FanucAktiv() const { return fanuc_.aktiv; }
   void FanucAus() { fanuc_.aktiv = false; }
   // After a motion block while the HAAS/Fanuc cycle is active; `satz` is the
@@ -61,14 +65,19 @@ class Zyklen {
   // The opening marker names the defining block for the cycle label.
   void Eroeffnen(int g);
   void Aufrufende(const std::string& rest);
-  // The next point of a pattern; a syntax check looks at the first and the last only.
-  std::int64_t NaechsterPunkt(std::int64_t i, std::int64_t n) const;
 
   // Fetches the defining block again and runs its cycle at the tool position.
   Zyklusablauf ZyklusLaufen(double ar);
   Zyklusablauf Bohren(std::string text);         // G81..G83
   Zyklusablauf Gewindebohren(std::string text);  // G84, G85
   void Spanschritt(Zyklusrahmen& r, double z, double vb, double verweilen);
+  // Pockets and slots, turned by the call's angle AR.
+  Zyklusablauf Rechtecktasche(std::string text, double ar);  // G72
+  Zyklusablauf Kreistasche(std::string text, double ar);     // G73
+  Zyklusablauf Nut(std::string text, double ar);             // G74
+  Zyklusablauf Kreisnut(std::string text, double ar);        // G75
+  // A stepover DB of nothing would never clear the pocket: the message at the definition.
+  bool StepoverPruefen(double db);
 
   void FanucBohren();
   Zyklusablauf FanucWiederholung(double dx, double dy, double dz, int l);

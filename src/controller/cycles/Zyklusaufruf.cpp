@@ -22,7 +22,7 @@ void Zyklen::Aufruf() {
   ablauf_.Weiter();
 }
 
-std::int64_t Zyklen::NaechsterPunkt(std::int64_t i, std::int64_t n) const {
+std::int64_t Zyklen::NaechsterSchritt(std::int64_t i, std::int64_t n) const {
   return !st_.pruefung.SimPhase && i < n ? n : i + 1;
 }
 

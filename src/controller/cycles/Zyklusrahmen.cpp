@@ -20,10 +20,10 @@ void Bewegung(Bahn& b, int g, double x, double y, double z, bool merken) {
   if (merken) b.alteWegKoor.Aktualisiere(x, y, z);
 }
 
-void Bogen(Bahn& b, double x, double y, double z, double i, double j) {
+void Bogen(Bahn& b, double x, double y, double z, double i, double j, int g) {
   b.AktElement.Koord[4] = i;
   b.AktElement.Koord[5] = j;
-  Bewegung(b, 3, x, y, z);
+  Bewegung(b, g, x, y, z);
 }
 
 void Vorschubwert(Bahn& b, double f) {

@@ -18,7 +18,7 @@ inline constexpr int AchsenHeben = 96;    // lifts and retracts: X and Y stay
 namespace zyklus {
 // A motion G0 to G3 (arcs with their centre i, j); `merken` updates the tool position record.
 void Bewegung(Bahn& b, int g, double x, double y, double z, bool merken = true);
-void Bogen(Bahn& b, double x, double y, double z, double i, double j);
+void Bogen(Bahn& b, double x, double y, double z, double i, double j, int g = 3);
 void Vorschubwert(Bahn& b, double f);
 void Verweilen(Bahn& b, double minuten);
 // Opening (76..79) and closing (7) markers of a call.

@@ -180,6 +180,7 @@ const std::string& Katalog(int n) {
     "",  // 171
     "Die 2 Schnittwinkel erzeugen keine Fläche; ihre Richtungen sind parallel!",  // 172
     "Die 3 Punkte erzeugen keine Fläche; D und E liegen aufeinander!",  // 173
+    "Seitliche Zustellung DB muss größer als Null sein.",  // 174
   };
   static const std::string leer;
   return (n >= 0 && n < KatalogGroesse) ? texte[n] : leer;

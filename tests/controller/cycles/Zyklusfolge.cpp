@@ -50,4 +50,14 @@ std::vector<std::string> Folge(const std::vector<std::string>& programm, int zei
   return Folge(f, zeile);
 }
 
+std::vector<std::string> Fraeserfolge(const std::vector<std::string>& programm, int zeile,
+                                      const char* d) {
+  Lauf l(programm);
+  SetzeWerkzeug(l, 1, d, "0", "0");
+  const Elementfolge f = Simuliere(l);
+  std::vector<std::string> folge = Folge(f, zeile);
+  folge.insert(folge.begin(), f.ergebnis);
+  return folge;
+}
+
 }  // namespace tessaro::test

@@ -19,4 +19,9 @@ std::vector<std::string> Folge(const Elementfolge& f, int zeile);
 std::vector<std::string> Folge(const std::vector<std::string>& programm, int zeile,
                                bool streng = true);
 
+// The same with a cutter of diameter `d` as T1 and the outcome of the run
+// ("ok" or the message, as Lauf::Ergebnis) in front.
+std::vector<std::string> Fraeserfolge(const std::vector<std::string>& programm, int zeile,
+                                      const char* d);
+
 }  // namespace tessaro::test

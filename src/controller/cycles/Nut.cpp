@@ -1,0 +1,7 @@
+#include "Zyklen.h"
+
+namespace tessaro {
+
+Zyklusablauf Zyklen::Nut(std::string, double) { return {}; }
+
+}  // namespace tessaro

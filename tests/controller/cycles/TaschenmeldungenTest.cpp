@@ -1,0 +1,71 @@
+// Every message of the pockets and slots at its block, in the syntax check
+// and in a simulation with a 10 mm cutter, and absurd values that must end.
+
+#include <gtest/gtest.h>
+
+#include "support/Pipeline.h"
+
+namespace tessaro::test {
+namespace {
+
+const std::string Start = "G0 X0 Y0 Z2 F100 S1000 M3";
+const std::string Aufruf = "|" + K(70);
+
+struct Meldungsfall {
+  const char* name;
+  std::string definition;
+  std::string erwartet;     // in the syntax check
+  std::string simulation;  // in a simulation
+};
+
+std::string Ergebnis(const std::string& definition, bool simulation) {
+  Lauf l({"T1", Start, definition, "G79", "M30"});
+  SetzeWerkzeug(l, 1, "10", "0", "0");
+  if (!simulation) {
+    l.Pruefen();
+    return l.Ergebnis();
+  }
+  return Simuliere(l).ergebnis;
+}
+
+std::string An(const std::string& text) { return "error: " + text + Aufruf + " @3"; }
+
+TEST(Taschenmeldungen, JedeMeldungAnIhremSatz) {
+  const std::string zuGross = An("Fräserdurchmesser ist zu groß für die Rechtecktasche.");
+  const std::vector<Meldungsfall> faelle = {
+      {"G72Eckradius", "G72 LP40 BP20 D5 V1 ZI-5 RN11",
+       An("Unsinn: Radius kann nie größer als halbe Breite sein."),
+       An("Unsinn: Radius kann nie größer als halbe Breite sein.")},
+      // Only the simulation knows the tool; the check takes BP/8.
+      {"G72WerkzeugZuGross", "G72 LP40 BP14 D5 V1 ZI-5", "ok", zuGross},
+      {"G72AufmassZuGross", "G72 LP40 BP20 D5 V1 ZI-5 AK8",
+       An("Fräserdurchmesser verringern."), zuGross},
+      {"G72FalscherStartpunkt", "G72 LP40 BP20 D5 V1 ZI-5 EP5",
+       An("Nur EP0, EP1 oder EP3 erlaubt."), An("Nur EP0, EP1 oder EP3 erlaubt.")},
+      {"G72KeineTiefe", "G72 LP40 BP20 D5 V1 ZI0", An(K(67)), An(K(67))},
+      {"G72AufmassTieferAlsTasche", "G72 LP40 BP20 D5 V1 ZI-2 AL3", An(K(67)), An(K(67))},
+      {"G72ZustellungNull", "G72 LP40 BP20 D0 V1 ZI-5", An(K(108)), An(K(108))},
+      {"G72UeberdeckungNull", "G72 LP40 BP20 D5 V1 ZI-5 DB0", An(K(174)), An(K(174))},
+      {"G72LaengeFehlt", "G72 BP20 D5 V1 ZI-5", An(K(60) + "LP" + K(61)),
+       An(K(60) + "LP" + K(61))},
+      {"G72UebrigesWort", "G72 LP40 BP20 D5 V1 ZI-5 K5 F200", An("K5" + K(17)),
+       An("K5" + K(17))},
+      {"G72FlaechenfraesenOhneWerkzeugpruefung", "G72 LP40 BP4 D5 V1 ZI-5 H2", "ok", "ok"},
+  };
+  for (const auto& f : faelle) {
+    EXPECT_EQ(Ergebnis(f.definition, false), f.erwartet) << f.name;
+    EXPECT_EQ(Ergebnis(f.definition, true), f.simulation) << f.name;
+  }
+}
+
+// Huge depths with tiny infeeds: the check looks at the first and the last
+// level only and ends at once.
+TEST(Taschenmeldungen, RiesigeTiefenEndenImSyntaxtest) {
+  for (const std::string d : {"G72 LP40 BP20 D0.001 V1 ZI-1000000 O2 DH0",
+                              "G72 LP1000000000 BP1000000000 D0.001 V1 ZI-1000000 DB1"}) {
+    EXPECT_EQ(Ergebnis(d, false), "ok") << d;
+  }
+}
+
+}  // namespace
+}  // namespace tessaro::test
