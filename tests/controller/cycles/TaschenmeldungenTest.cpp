@@ -51,6 +51,17 @@ TEST(Taschenmeldungen, JedeMeldungAnIhremSatz) {
       {"G72UebrigesWort", "G72 LP40 BP20 D5 V1 ZI-5 K5 F200", An("K5" + K(17)),
        An("K5" + K(17))},
       {"G72FlaechenfraesenOhneWerkzeugpruefung", "G72 LP40 BP4 D5 V1 ZI-5 H2", "ok", "ok"},
+      {"G73ZustellungNull", "G73 R20 D0 V1 ZI-5", An("Zustellung D darf nicht Null sein."),
+       An("Zustellung D darf nicht Null sein.")},
+      // R 20 with AK 8 leaves 4 for a cutter of radius 5; the check takes (R - RZ)/2.
+      {"G73WerkzeugZuGross", "G73 R20 D5 V1 ZI-5 AK8", "ok",
+       An("Fräserdurchmesser ist zu groß für die Kreistasche.")},
+      {"G73ZapfenWerkzeugZuGross", "G73 R20 RZ12 D5 V1 ZI-5", "ok",
+       An("Fräserdurchmesser ist zu groß für die Kreistasche mit Zapfen.")},
+      {"G73Verringern", "G73 R20 D5 V1 ZI-5 AK11", An("Fräserdurchmesser verringern."),
+       An("Fräserdurchmesser ist zu groß für die Kreistasche.")},
+      {"G73KeineTiefe", "G73 R20 D5 V1 ZI0", An(K(67)), An(K(67))},
+      {"G73UeberdeckungNull", "G73 R20 D5 V1 ZI-5 DB0", An(K(174)), An(K(174))},
   };
   for (const auto& f : faelle) {
     EXPECT_EQ(Ergebnis(f.definition, false), f.erwartet) << f.name;
@@ -62,7 +73,8 @@ TEST(Taschenmeldungen, JedeMeldungAnIhremSatz) {
 // level only and ends at once.
 TEST(Taschenmeldungen, RiesigeTiefenEndenImSyntaxtest) {
   for (const std::string d : {"G72 LP40 BP20 D0.001 V1 ZI-1000000 O2 DH0",
-                              "G72 LP1000000000 BP1000000000 D0.001 V1 ZI-1000000 DB1"}) {
+                              "G72 LP1000000000 BP1000000000 D0.001 V1 ZI-1000000 DB1",
+                              "G73 R1000000000 D-0.001 V1 ZI-1000000 DB1 H14 O2 DH0.001"}) {
     EXPECT_EQ(Ergebnis(d, false), "ok") << d;
   }
 }
