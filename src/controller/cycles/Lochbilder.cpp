@@ -15,13 +15,7 @@ namespace tessaro {
 namespace {
 
 constexpr double Grad = Pi / 180.0;
-
-// Into 0..360 degrees as adding or taking 360 while outside would, then radians.
-double Bogenmass(double grad) {
-  if (grad < 0) grad += 360.0 * std::ceil(-grad / 360.0);
-  if (grad > 360.0) grad -= 360.0 * std::ceil((grad - 360.0) / 360.0);
-  return grad * Grad;
-}
+using zyklus::Bogenmass;
 
 // A number of points; absurd values end at no points or at the largest count.
 std::int64_t Anzahl(double v) {

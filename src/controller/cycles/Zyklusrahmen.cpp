@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "controller/Steuerung.h"
+#include "controller/geometry/Winkel.h"
 #include "controller/language/FehlerKatalog.h"
 
 namespace tessaro {
@@ -37,6 +38,12 @@ void Verweilen(Bahn& b, double minuten) {
   b.AktElement.Nummer = 4;
   b.AktElement.Wert = minuten;
   b.ElementAusgeben();
+}
+
+double Bogenmass(double grad) {
+  if (grad < 0) grad += 360.0 * std::ceil(-grad / 360.0);
+  if (grad > 360.0) grad -= 360.0 * std::ceil((grad - 360.0) / 360.0);
+  return grad * Pi / 180.0;
 }
 
 void Marke(Bahn& b, int nummer) {

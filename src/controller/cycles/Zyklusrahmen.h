@@ -21,6 +21,8 @@ void Bewegung(Bahn& b, int g, double x, double y, double z, bool merken = true);
 void Bogen(Bahn& b, double x, double y, double z, double i, double j, int g = 3);
 void Vorschubwert(Bahn& b, double f);
 void Verweilen(Bahn& b, double minuten);
+// Degrees brought into 0..360 as adding or taking 360 while outside would, in radians.
+double Bogenmass(double grad);
 // Opening (76..79) and closing (7) markers of a call.
 void Marke(Bahn& b, int nummer);
 }  // namespace zyklus

@@ -61,6 +61,26 @@ TEST(Taschenmeldungen, JedeMeldungAnIhremSatz) {
       {"G73Verringern", "G73 R20 D5 V1 ZI-5 AK11", An("Fräserdurchmesser verringern."),
        An("Fräserdurchmesser ist zu groß für die Kreistasche.")},
       {"G73KeineTiefe", "G73 R20 D5 V1 ZI0", An(K(67)), An(K(67))},
+      // A 10 mm cutter suits slots 11.1 to 18.2 wide.
+      {"G74WerkzeugZuGross", "G74 LP50 BP10 D5 V1 ZI-5", "ok", An(K(65))},
+      {"G74WerkzeugZuKlein", "G74 LP50 BP20 D5 V1 ZI-5", "ok", An(K(66))},
+      {"G74TiefeNachOben", "G74 LP50 BP12 D5 V1 ZI5", An(K(64)), An(K(64))},
+      {"G74Startpunkt", "G74 LP50 BP12 D5 V1 ZI-5 EP2", An("Nur EP0, EP1 oder EP3 erlaubt."),
+       An("Nur EP0, EP1 oder EP3 erlaubt.")},
+      {"G74Aufmass", "G74 LP50 BP12 D5 V1 ZI-5 AK1.5", "ok",
+       An("Aufmaß AK bzw. Fräserradius groß!")},
+      {"G74KeineTiefe", "G74 LP50 BP12 D5 V1 ZI-2 AL3", An(K(67)), An(K(67))},
+      {"G74ZustellungNull", "G74 LP50 BP12 D0 V1 ZI-5", An(K(108)), An(K(108))},
+      {"G75ZuVieleWinkel", "G75 BP12 RP20 AN0 AO30 AP30 D5 V1 ZI-5",
+       An(" Zu viel Winkelangaben. Nur 2 der 3 Winkel AO, AN bzw. AP angeben! "),
+       An(" Zu viel Winkelangaben. Nur 2 der 3 Winkel AO, AN bzw. AP angeben! ")},
+      {"G75ZuWenigWinkel", "G75 BP12 RP20 AN0 D5 V1 ZI-5",
+       An(" Zu wenig Winkelangaben. Jeweils 2 der 3 Winkel AO, AN bzw. AP angeben! "),
+       An(" Zu wenig Winkelangaben. Jeweils 2 der 3 Winkel AO, AN bzw. AP angeben! ")},
+      {"G75WerkzeugZuKlein", "G75 BP20 RP20 AN0 AP90 D5 V1 ZI-5", "ok", An(K(66))},
+      {"G75Aufmass", "G75 BP12 RP20 AN0 AP90 D5 V1 ZI-5 AK1.5", "ok",
+       An("Aufmaß AK bzw. Fräserradius ist zu groß!")},
+      {"G75KeineTiefe", "G75 BP12 RP20 AN0 AP90 D5 V1 ZI0", An(K(67)), An(K(67))},
       {"G73UeberdeckungNull", "G73 R20 D5 V1 ZI-5 DB0", An(K(174)), An(K(174))},
   };
   for (const auto& f : faelle) {
@@ -69,12 +89,24 @@ TEST(Taschenmeldungen, JedeMeldungAnIhremSatz) {
   }
 }
 
+// A fault in the words before W: not even the final retract.
+TEST(Taschenmeldungen, FehlerVorDemRueckzugOhneElement) {
+  for (const std::string d : {"G74 LP50 BP10 D5 V1 ZI-5 W30", "G75 BP20 RP20 AN0 AP90 D5 V1 ZI-5 W30"}) {
+    Lauf l({"T1", Start, d, "G79", "M30"});
+    SetzeWerkzeug(l, 1, "10", "0", "0");
+    const Elementfolge f = Simuliere(l);
+    EXPECT_EQ(f.LetzteBewegung().WkstKoord[3], 2) << d;
+  }
+}
+
 // Huge depths with tiny infeeds: the check looks at the first and the last
 // level only and ends at once.
 TEST(Taschenmeldungen, RiesigeTiefenEndenImSyntaxtest) {
   for (const std::string d : {"G72 LP40 BP20 D0.001 V1 ZI-1000000 O2 DH0",
                               "G72 LP1000000000 BP1000000000 D0.001 V1 ZI-1000000 DB1",
-                              "G73 R1000000000 D-0.001 V1 ZI-1000000 DB1 H14 O2 DH0.001"}) {
+                              "G73 R1000000000 D-0.001 V1 ZI-1000000 DB1 H14 O2 DH0.001",
+                              "G74 LP1000000000 BP12 D0.001 V1 ZI-1000000 O2 H14",
+                              "G75 BP12 RP1000000000 AN0 AO1000000 D0.001 V1 ZI-1000000 H14"}) {
     EXPECT_EQ(Ergebnis(d, false), "ok") << d;
   }
 }
