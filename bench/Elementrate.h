@@ -4,6 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,14 +13,17 @@
 
 namespace tessaro {
 
+// `einrichten` may change the setup (tools, zero points) before the runs.
 inline void ElementrateMessen(benchmark::State& state, const char* datei,
-                              std::vector<std::string> zeilen) {
+                              std::vector<std::string> zeilen,
+                              const std::function<void(Steuerung&)>& einrichten = {}) {
   Programmquelle quelle;
   OffenesProgramm h;
   h.pfad = datei;
   h.zeilen = std::move(zeilen);
   quelle.programme.push_back(std::move(h));
   Steuerung st(quelle);
+  if (einrichten) einrichten(st);
   std::int64_t elemente = 0;
   for (auto _ : state) {
     ElementeLaufen(st, StandardSatzGrenze, [&](const TMaschinenElement& e) {
