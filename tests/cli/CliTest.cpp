@@ -58,7 +58,7 @@ TEST(CliTest, GoldenCasesGiveTheirOutputAndExitCode) {
 TEST(CliTest, ShippedExamplesPassTheCheckAndTheSimulation) {
   for (const char* beispiel :
        {"KONTUR.NC5", "BOHRREIHE.NC5", "TASCHE.NC5", "RADIUSKORREKTUR.NC5", "FUENFACHS.NC5",
-        "BOHRBILD.NC5"}) {
+        "BOHRBILD.NC5", "TASCHEN.NC5"}) {
     const Ausgabe a = Aufrufen(Quellen / "examples", std::string("check --json ") + beispiel);
     EXPECT_EQ(a.text, "{\"result\": \"ok\", \"message\": \"Keine Syntaxfehler festgestellt!\"}\n")
         << beispiel;
