@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "simulation/Fenstergroessen.h"
+
 namespace tessaro {
 
 struct DialektEinstellungen {
@@ -44,6 +46,8 @@ struct Einrichtung {
   Maschinenkinematik kinematik;
   bool KollisionAn = true;
   int Kollisionsfeinheit = 7;  // 1 "fein" .. 30 "grob": every how many steps a test runs
+  Fenstergroesse SimFenster = Fenstergroesse::Gross;
+  bool WkzDlgVorSimulation = false;  // open the workpiece dialog before every simulation
   std::vector<Werkzeugzeile> Werkzeugtabelle;  // row = tool number, row 0 = titles
 
   Einrichtung();  // the dialogs' defaults

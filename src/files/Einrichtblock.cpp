@@ -1,9 +1,12 @@
 #include "Einrichtblock.h"
 
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <optional>
+
+#include "controller/einrichtung/Eingabefelder.h"
+#include "controller/einrichtung/Rohteilformen.h"
+#include "controller/einrichtung/Werkzeugkatalog.h"
 
 namespace tessaro {
 
@@ -13,13 +16,11 @@ const char* const FormNamen[4] = {"Quader", "Hohlzylinder hoch", "Hohlzylinder q
                                   "Hohlzylinder in Y"};
 const char* const KonturMarke = "*#~";
 
-struct Werkzeugtyp {
-  double l1Faktor, d2Faktor;
-};
-// L1 and d2 factors of the 13 tool types, by type number.
-const Werkzeugtyp Typen[14] = {{0, 0},       {1.3, 0.6}, {4.0, 1.0},  {2.5, 0.9},  {0.3, 0.5},
-                               {1.0, 0.707}, {0.9, 0.9}, {0.6, 0.65}, {0.8, 0.85}, {0.2, 0.4},
-                               {0.693, 0.4}, {1.5, 0.8}, {6.5, 1.2},  {0.4, 0.375}};
+// Written after the tool table: collision fineness, window size, and whether
+// the workpiece dialog opens before every simulation. Older readers take the
+// three lines for less than half a tool row and drop them.
+const char* const ZusatzMarke = "*#+~";
+constexpr std::size_t ZusatzZeilen = 4;
 
 std::optional<long> Ganzzahl(const std::string& s) {
   if (s.empty()) return std::nullopt;
@@ -29,17 +30,9 @@ std::optional<long> Ganzzahl(const std::string& s) {
   return v;
 }
 
-std::string Zahltext(double v) {
-  char puffer[32];
-  std::snprintf(puffer, sizeof puffer, "%g", v);
-  std::string s = puffer;
-  for (char& c : s)
-    if (c == '.') c = ',';
-  return s;
-}
-
 // Reads the older tool layout of 8 values per tool into the current 13 columns.
-std::vector<Werkzeugzeile> AlteWerkzeuge(const std::vector<std::string>& b, std::size_t i) {
+std::vector<Werkzeugzeile> AlteWerkzeuge(const std::vector<std::string>& b, std::size_t i,
+                                         std::size_t ende) {
   std::vector<Werkzeugzeile> t;
   Werkzeugzeile kopf{};
   kopf[0] = "Nr.";
@@ -53,30 +46,26 @@ std::vector<Werkzeugzeile> AlteWerkzeuge(const std::vector<std::string>& b, std:
   kopf[12] = " d2";
   t.push_back(kopf);
   i += 8;
-  while (i < b.size()) {
+  while (i < ende) {
     Werkzeugzeile z{};
     z[0] = b[i];
-    z[1] = i + 1 < b.size() ? b[i + 1] : "";
+    z[1] = i + 1 < ende ? b[i + 1] : "";
     if (z[1].empty()) {  // an unused row keeps only its number
       t.push_back(z);
       i += 8;
       continue;
     }
-    auto wert = [&](std::size_t k) { return i + k < b.size() ? b[i + k] : std::string(); };
+    auto wert = [&](std::size_t k) { return i + k < ende ? b[i + k] : std::string(); };
     z[4] = wert(2);
     z[5] = wert(3);
     z[6] = wert(4);
     z[7] = wert(5);
     z[8] = wert(6);
     z[9] = wert(7);
-    long typ = Ganzzahl(z[1]).value_or(0);
-    if (typ >= 1 && typ <= 13) {
-      const Werkzeugtyp& w = Typen[typ];
-      double d = Zellwert(z[5]);
-      z[2] = Zahltext(w.l1Faktor);
-      z[3] = Zahltext(w.d2Faktor);
-      z[11] = Zahltext(std::nearbyint(d * 50 * w.l1Faktor) / 100);
-      z[12] = Zahltext(std::nearbyint(d * 100 * w.d2Faktor) / 100);
+    if (const Werkzeugtyp* w = WerkzeugtypNr(static_cast<int>(Ganzzahl(z[1]).value_or(0)))) {
+      z[SpL1Faktor] = Zahltext(w->l1Faktor);
+      z[SpD2Faktor] = Zahltext(w->d2Faktor);
+      WerkzeugMasseAbleiten(z);
     }
     t.push_back(z);
     i += 8;
@@ -114,6 +103,16 @@ std::vector<std::string> EinrichtblockSchreiben(const Einrichtung& e) {
   b.push_back(r.MitAussenkontur ? "Aussen_ja" : "Aussen_Nein");
   for (const auto& zeile : e.Werkzeugtabelle)
     for (const auto& zelle : zeile) b.push_back(zelle);
+  // Only a setup that uses them gets the extra lines, so a file whose setup
+  // never did is saved byte for byte as it was read.
+  const Einrichtung standard;
+  if (e.Kollisionsfeinheit != standard.Kollisionsfeinheit || e.SimFenster != standard.SimFenster ||
+      e.WkzDlgVorSimulation != standard.WkzDlgVorSimulation) {
+    b.push_back(ZusatzMarke);
+    b.push_back(std::to_string(e.Kollisionsfeinheit));
+    b.push_back(std::to_string(static_cast<int>(e.SimFenster)));
+    b.push_back(e.WkzDlgVorSimulation ? "WkzDlg_ein" : "WkzDlg_aus");
+  }
   return b;
 }
 
@@ -169,15 +168,28 @@ bool EinrichtblockLesen(const std::vector<std::string>& b, Einrichtung& e) {
       for (auto& zelle : zeile) zelle = b[i++];
     n.rohteil.MitAussenkontur = b[i++] == "Aussen_ja";
   }
-  const std::size_t rest = b.size() - i;
-  if (i + 2 < b.size() && b[i + 2] == "     Bezeichnung") {
-    n.Werkzeugtabelle = AlteWerkzeuge(b, i);
+  std::size_t ende = b.size();
+  if (ende >= i + ZusatzZeilen && b[ende - ZusatzZeilen] == ZusatzMarke &&
+      (ende - ZusatzZeilen - i) % WerkzeugSpalten == 0) {
+    ende -= ZusatzZeilen;
+    auto feinheit = Ganzzahl(b[ende + 1]);
+    auto fenster = Ganzzahl(b[ende + 2]);
+    if (!feinheit || *feinheit < 1 || *feinheit > 30 || !fenster || *fenster < 0 || *fenster > 3)
+      return false;
+    n.Kollisionsfeinheit = static_cast<int>(*feinheit);
+    n.SimFenster = static_cast<Fenstergroesse>(*fenster);
+    n.WkzDlgVorSimulation = b[ende + 3] == "WkzDlg_ein";
+  }
+  if (i + 2 < ende && b[i + 2] == "     Bezeichnung") {
+    n.Werkzeugtabelle = AlteWerkzeuge(b, i, ende);
   } else {
-    const std::size_t zeilen = static_cast<std::size_t>(std::nearbyint(rest / 13.0));
+    const std::size_t zeilen = static_cast<std::size_t>(std::nearbyint((ende - i) / 13.0));
     n.Werkzeugtabelle.assign(zeilen, {});
     for (auto& zeile : n.Werkzeugtabelle)
-      for (auto& zelle : zeile) zelle = i < b.size() ? b[i++] : std::string();
+      for (auto& zelle : zeile) zelle = i < ende ? b[i++] : std::string();
   }
+  // Not stored: the contour spans the blank's length as the block gives it.
+  n.rohteil.KonturHoehe = KonturGrenzen(n.rohteil).hoehe;
   e = std::move(n);
   return true;
 }

@@ -19,6 +19,9 @@ Einrichtung Geaendert() {
   e.dialekt = {";", "R", "[", "]", false};
   e.kinematik = {7, true, false, true};
   e.KollisionAn = false;
+  e.Kollisionsfeinheit = 12;
+  e.SimFenster = Fenstergroesse::Winzig;
+  e.WkzDlgVorSimulation = true;
   e.Werkzeugtabelle.resize(22);
   e.Werkzeugtabelle[21][4] = "Planfräser";
   return e;
@@ -44,6 +47,9 @@ void ErwarteGleich(const Einrichtung& a, const Einrichtung& b, const char* fall)
   EXPECT_EQ(a.kinematik.BInvers, b.kinematik.BInvers) << fall;
   EXPECT_EQ(a.kinematik.BCVertauscht, b.kinematik.BCVertauscht) << fall;
   EXPECT_EQ(a.KollisionAn, b.KollisionAn) << fall;
+  EXPECT_EQ(a.Kollisionsfeinheit, b.Kollisionsfeinheit) << fall;
+  EXPECT_EQ(a.SimFenster, b.SimFenster) << fall;
+  EXPECT_EQ(a.WkzDlgVorSimulation, b.WkzDlgVorSimulation) << fall;
   EXPECT_EQ(a.Werkzeugtabelle, b.Werkzeugtabelle) << fall;
 }
 
@@ -58,7 +64,46 @@ TEST(Einrichtblock, SchreibtDieZeilenDesAktuellenAufbaus) {
       {69, "Nr."},
   };
   for (const auto& [i, text] : zeilen) EXPECT_EQ(b.at(i), text) << "Zeile " << i;
-  EXPECT_EQ(b.size(), 69u + 22u * 13u);  // the tool table follows the contour part
+  // The tool table follows the contour part, the extra lines follow the table.
+  const std::size_t ende = 69u + 22u * 13u;
+  ASSERT_EQ(b.size(), ende + 4u);
+  EXPECT_EQ((std::vector<std::string>(b.begin() + ende, b.end())),
+            (std::vector<std::string>{"*#+~", "12", "0", "WkzDlg_ein"}));
+}
+
+TEST(Einrichtblock, OhneZusatzwerteBleibtDerBlockWieFrueher) {
+  // 20 tool rows of 13 cells after the contour part, nothing behind them.
+  const auto b = EinrichtblockSchreiben(Einrichtung());
+  EXPECT_EQ(b.size(), 59u + 4u * 3u + 1u + 260u);
+  EXPECT_EQ(b.back(), "");
+}
+
+TEST(Einrichtblock, ZusatzwerteStoerenDieWerkzeugtabelleNicht) {
+  // A block of the layout before the extra lines reads with their defaults;
+  // one with them keeps its tool table whole.
+  Einrichtung alt = Geaendert();
+  auto b = EinrichtblockSchreiben(alt);
+  b.resize(b.size() - 4);
+  Einrichtung e = Geaendert();
+  ASSERT_TRUE(EinrichtblockLesen(b, e));
+  EXPECT_EQ(e.Kollisionsfeinheit, 12);  // the setup in force keeps them
+  EXPECT_EQ(e.Werkzeugtabelle.size(), 22u);
+  Einrichtung frisch;
+  ASSERT_TRUE(EinrichtblockLesen(EinrichtblockSchreiben(Geaendert()), frisch));
+  EXPECT_EQ(frisch.Werkzeugtabelle.size(), 22u);
+  EXPECT_EQ(frisch.SimFenster, Fenstergroesse::Winzig);
+}
+
+TEST(Einrichtblock, KonturhoeheFolgtDerLaengeDesRohres) {
+  // Not stored: the contour spans the tube's length along its axis.
+  const std::pair<int, double> faelle[] = {{1, 20}, {2, 90}, {3, 60}};
+  for (const auto& [form, hoehe] : faelle) {
+    Einrichtung v = Geaendert();
+    v.rohteil.RohForm = form;
+    Einrichtung e;
+    ASSERT_TRUE(EinrichtblockLesen(EinrichtblockSchreiben(v), e));
+    EXPECT_EQ(e.rohteil.KonturHoehe, hoehe) << form;
+  }
 }
 
 TEST(Einrichtblock, LiestZurueckWasGeschriebenWurde) {
@@ -153,6 +198,10 @@ TEST(Einrichtblock, GebrochenerBlockBleibtOhneWirkungUndWirdNeuGeschrieben) {
   falscheKinematik[51] = "sieben";
   auto zuGrosseKontur = AelterBlock(58, {"999999999999"});
   auto abgeschnitteneKontur = AelterBlock(62, {});
+  auto zusatz = EinrichtblockSchreiben(Geaendert());
+  auto feinheitNull = zusatz, fensterFalsch = zusatz;
+  feinheitNull[zusatz.size() - 3] = "0";
+  fensterFalsch[zusatz.size() - 2] = "groß";
   const std::pair<const char*, std::vector<std::string>> faelle[] = {
       {"leer", {}},
       {"nach den Nullpunkten abgeschnitten", AelterBlock(46, {})},
@@ -161,6 +210,8 @@ TEST(Einrichtblock, GebrochenerBlockBleibtOhneWirkungUndWirdNeuGeschrieben) {
       {"Kinematik keine Zahl", falscheKinematik},
       {"Konturzeilen zu viele", zuGrosseKontur},
       {"Kontur abgeschnitten", abgeschnitteneKontur},
+      {"Kollisionsfeinheit 0", feinheitNull},
+      {"Fenstergröße keine Zahl", fensterFalsch},
   };
   const Einrichtung vorher;
   for (const auto& [name, block] : faelle) {

@@ -33,10 +33,11 @@ Werkzeugdaten LiesWerkzeug(const Einrichtung& einrichtung, int nummer) {
 }
 
 const std::string& WerkzeugTypName(int typIndex) {
-  static const std::array<std::string, WerkzeugTypAnzahl> namen = {
-      "Spitzsenker",      "Bohrer",           "Schaftfräser",      "Planfräser", "Kugelfräser",
-      "Torusfräser",      "Gewindebohrer",    "Reibahle",          "Scheibenfräser",
-      "Schwalbenschwanz", "Fräser abgerundet", "Fingerfräser",     "Gewindefräser"};
+  static const auto namen = [] {
+    std::array<std::string, WerkzeugTypAnzahl> n;
+    for (int i = 0; i < WerkzeugTypAnzahl; ++i) n[static_cast<std::size_t>(i)] = WerkzeugtypNr(i + 1)->name;
+    return n;
+  }();
   static const std::string leer;
   return typIndex >= 0 && typIndex < WerkzeugTypAnzahl ? namen[static_cast<std::size_t>(typIndex)] : leer;
 }

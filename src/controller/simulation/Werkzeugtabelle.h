@@ -5,10 +5,10 @@
 #include <string>
 
 #include "controller/Einrichtung.h"
+#include "controller/einrichtung/Werkzeugkatalog.h"
 
 namespace tessaro {
 
-constexpr int WerkzeugTypAnzahl = 13;
 constexpr int KeinWerkzeugTyp = 255;  // WkzTypIndex of an empty row
 
 struct Werkzeugdaten {

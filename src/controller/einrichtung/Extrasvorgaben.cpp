@@ -1,0 +1,36 @@
+#include "Extrasvorgaben.h"
+
+#include <array>
+
+#include "controller/geometry/Kinematik.h"
+
+namespace tessaro {
+
+const std::string& KinematikName(int index) {
+  static const std::array<std::string, KinematikAnzahl> namen = {
+      "TAC",  "TBC",  "TAB",  "TBA",  "TCA",  "TCB",    "*TABC", "TAWC", "TBWC", "TCWA", "TCWB",
+      "TAWB", "TBWA", "*TABWC", "WAC", "WBC", "WAB", "WBA", "WCA", "WCB", "*WABTC"};
+  static const std::string leer;
+  return index >= 0 && index < KinematikAnzahl ? namen[static_cast<std::size_t>(index)] : leer;
+}
+
+void VorgabeSetzen(Dialektvorgabe vorgabe, DialektEinstellungen& d) {
+  struct Symbole {
+    const char *kommentar, *parameter, *auf, *zu;
+  };
+  static const Symbole symbole[] = {
+      {";", "E", "(", ")"}, {";(%", "#", "[", "]"}, {";%", "R", "(", ")"}, {";%{[", "P", "(", ")"}};
+  const Symbole& s = symbole[static_cast<int>(vorgabe)];
+  d.KommentarZeichen = s.kommentar;
+  d.ParameterZeichen = s.parameter;
+  d.KlammerAuf = s.auf;
+  d.KlammerZu = s.zu;
+}
+
+bool SymbolIstKommentar(const DialektEinstellungen& d) {
+  for (const std::string* feld : {&d.KlammerAuf, &d.KlammerZu, &d.ParameterZeichen})
+    if (!feld->empty() && d.KommentarZeichen.find((*feld)[0]) != std::string::npos) return true;
+  return false;
+}
+
+}  // namespace tessaro

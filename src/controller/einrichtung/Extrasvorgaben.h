@@ -1,0 +1,22 @@
+#pragma once
+// The extras dialog's knowledge: the names of the 21 kinematics, the symbol
+// presets of other controls, and the check that a symbol is no comment character.
+
+#include <string>
+
+#include "controller/Einrichtung.h"
+
+namespace tessaro {
+
+// "TAC" .. "*WABTC"; empty outside 0..20.
+const std::string& KinematikName(int index);
+
+enum class Dialektvorgabe { Heidenhain, HaasFanuc, Sinumerik, Werkseinstellung };
+
+// Sets the four symbols of the preset; the rest of the settings stays.
+void VorgabeSetzen(Dialektvorgabe vorgabe, DialektEinstellungen& d);
+
+// True when a bracket or the parameter symbol is also a comment character.
+bool SymbolIstKommentar(const DialektEinstellungen& d);
+
+}  // namespace tessaro
