@@ -40,6 +40,7 @@ TTessaro_Main::TTessaro_Main(Dialoge& dialoge, QString einstellungsDatei, QWidge
   setCentralWidget(mitte);
 
   BefehleAnlegen();
+  DialogeAnlegen();
   EinstellungenLaden();
   FensterlageAnwenden();
   LetzteDateienMenue();

@@ -22,7 +22,10 @@ class QTabWidget;
 namespace tessaro {
 
 class Dialoge;
+class TFormExtras;
+class TFrmWk;
 class TmyTabSheet;
+class TPnlNullpunkte;
 class TPnlUProg;
 class TPnlWarnung;
 
@@ -51,6 +54,16 @@ class TTessaro_Main : public QMainWindow {
   // A file named on the command line: .NC6 as subprogram, everything else as main program.
   void DateiAusBefehlszeile(const QString& pfad);
 
+  // The setup dialogs (Tessaro1Einrichten.cpp); without a program they answer
+  // with a message, as when their commands are called while disabled.
+  void MenuVoreinstellungClick();
+  void SpeedButton_NullpunkteClick();
+  void MenuItem_ExtraClick();
+  // A simulation start asks this first: when the setup wants the workpiece
+  // dialog before every simulation, it is opened and true returned; its OK
+  // then goes on through SimulationNachVoreinstellung.
+  bool VoreinstellungVorSimulation();
+
   // What the controller shows through the port.
   void WarnpanelZeigen(const QString& text);
   void FehlerZeileZeigen(int programm, int zeile1);
@@ -61,7 +74,7 @@ class TTessaro_Main : public QMainWindow {
  private:
   struct Aktionen {
     QAction *neuHpt, *neuU, *oeffneH, *oeffneU, *speichern, *speichernUnter, *schliessen, *beenden,
-        *ausschneiden, *kopieren, *einfuegen, *syntax;
+        *ausschneiden, *kopieren, *einfuegen, *voreinstellung, *nullpunkte, *extras, *syntax;
     QMenu *bearbeiten, *ausfuehren;
     std::array<QAction*, LetzteDateienAnzahl> letzte;
   };
@@ -109,6 +122,21 @@ class TTessaro_Main : public QMainWindow {
   // Colours the programs anew when the comment characters in force changed.
   void FarbenAbgleichen();
 
+  // Tessaro1Einrichten.cpp
+  void DialogeAnlegen();
+  // The active main program's block into the setup in force (filled from it
+  // when empty); message 101 and false without a program.
+  bool EinrichtungLaden();
+  // The setup in force into the active main program's block; a changed block
+  // marks the program modified.
+  void EinrichtungSichern();
+  // Message 135 and the extras dialog again when a symbol is a comment character.
+  void DialektPruefen();
+  // The one place where the workpiece dialog's OK goes on into a simulation:
+  // the blank is built for the chosen window size. The simulation window and
+  // its run join here.
+  void SimulationNachVoreinstellung();
+
   Dialoge& dialoge_;
   FensterBedienung port_;
   Steuerung st_;
@@ -123,6 +151,9 @@ class TTessaro_Main : public QMainWindow {
   QLabel* hinweisZeile_ = nullptr;
   TPnlWarnung* pnlWarnung_ = nullptr;
   TPnlUProg* pnlUProg_ = nullptr;
+  TPnlNullpunkte* pnlNullpunkte_ = nullptr;
+  TFrmWk* frmWk_ = nullptr;
+  TFormExtras* formExtras_ = nullptr;
   Aktionen a_{};
 };
 

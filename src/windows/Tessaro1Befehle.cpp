@@ -76,6 +76,10 @@ void TTessaro_Main::BefehleAnlegen() {
 
   a_.ausfuehren = menuBar()->addMenu("Ausführen");
   a_.ausfuehren->setObjectName("MenuAusfuehren");
+  a_.voreinstellung =
+      Befehl(a_.ausfuehren, "MenuVoreinstellung", "Voreinstellung", QKeySequence("Ctrl+W"));
+  a_.nullpunkte = Befehl(a_.ausfuehren, "MenuNullpunkte", "Nullpunkte", QKeySequence("F6"));
+  a_.extras = Befehl(a_.ausfuehren, "MenuItem_Extra", "Extras", QKeySequence("Ctrl+E"));
   a_.syntax = Befehl(a_.ausfuehren, "MenuSyntax", "Syntaxprüfung", QKeySequence("Ctrl+F7"));
 
   QToolBar* leiste = addToolBar("Werkzeugleiste");
@@ -89,6 +93,10 @@ void TTessaro_Main::BefehleAnlegen() {
   Werkzeugknopf(leiste, a_.schliessen, "SpeedBtSchliessen", " Seite entfernen    ", {},
                 QStyle::SP_DialogCloseButton);
   leiste->addSeparator();
+  Werkzeugknopf(leiste, a_.voreinstellung, "SpeedButton_VoreinStllng",
+                " Werkstück und Werkzeuge definieren  (Strg+W)", "Werkstück");
+  Werkzeugknopf(leiste, a_.nullpunkte, "SpeedButton_Nullpunkte",
+                " Nullpunkte G54-G57 setzen.  (F6)", "G54");
   Werkzeugknopf(leiste, a_.syntax, "SpeedBtn_SyntaxPr",
                 " syntaktische Pruefung (ohne Simulation)   (Strg+F7)", "Syntax?");
 
@@ -103,6 +111,9 @@ void TTessaro_Main::BefehleAnlegen() {
   connect(a_.ausschneiden, &QAction::triggered, this, &TTessaro_Main::MenuAusschneidenClick);
   connect(a_.kopieren, &QAction::triggered, this, &TTessaro_Main::MenuKopierenClick);
   connect(a_.einfuegen, &QAction::triggered, this, &TTessaro_Main::MenuEinfuegenClick);
+  connect(a_.voreinstellung, &QAction::triggered, this, &TTessaro_Main::MenuVoreinstellungClick);
+  connect(a_.nullpunkte, &QAction::triggered, this, &TTessaro_Main::SpeedButton_NullpunkteClick);
+  connect(a_.extras, &QAction::triggered, this, &TTessaro_Main::MenuItem_ExtraClick);
   connect(a_.syntax, &QAction::triggered, this, &TTessaro_Main::SpeedBtn_SyntaxPrClick);
 }
 

@@ -16,6 +16,7 @@ void TTessaro_Main::EinrichtblockLesen(TmyTabSheet& tab) {
   EinrichtblockUebernehmen(tab.myMemo, st_.einrichtung);
   st_.DialektAnwenden();
   FarbenAbgleichen();
+  DialektPruefen();
 }
 
 void TTessaro_Main::FarbenAbgleichen() {

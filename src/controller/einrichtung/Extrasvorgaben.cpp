@@ -1,6 +1,7 @@
 #include "Extrasvorgaben.h"
 
 #include <array>
+#include <utility>
 
 #include "controller/geometry/Kinematik.h"
 
@@ -25,6 +26,23 @@ void VorgabeSetzen(Dialektvorgabe vorgabe, DialektEinstellungen& d) {
   d.ParameterZeichen = s.parameter;
   d.KlammerAuf = s.auf;
   d.KlammerZu = s.zu;
+}
+
+std::string SymbolePruefen(const DialektEinstellungen& d) {
+  const std::pair<const std::string*, const char*> felder[] = {
+      {&d.KommentarZeichen, "Kommentare"},
+      {&d.ParameterZeichen, "Parameter"},
+      {&d.KlammerAuf, "KlammerAUF"},
+      {&d.KlammerZu, "KlammerZU"}};
+  for (const auto& [text, name] : felder) {
+    if (text->empty() && text != &d.KommentarZeichen)
+      return std::string("Symbol für ") + name + " fehlt!";
+    for (unsigned char c : *text)
+      if (c <= ' ' || c >= 127)
+        return std::string("Symbol für ") + name +
+               ": nur sichtbare Zeichen ohne Umlaute und Leerzeichen verwenden!";
+  }
+  return {};
 }
 
 bool SymbolIstKommentar(const DialektEinstellungen& d) {

@@ -39,7 +39,9 @@ TEST(Eingabefelder, RegelnMeldenUndLassenDenWert) {
     double wert = -7;
     const std::string meldung = FeldPruefen(f.text, f.regel, wert);
     EXPECT_EQ(meldung.empty(), f.gut) << f.text;
-    if (!f.gut) EXPECT_EQ(wert, -7) << f.text;
+    if (!f.gut) {
+      EXPECT_EQ(wert, -7) << f.text;
+    }
   }
 }
 
@@ -80,7 +82,9 @@ TEST(Werkzeugkatalog, ZellenAendernLeitetAbOderMeldet) {
     const std::string meldung = WerkzeugzelleAendern(z, f.spalte, f.text);
     EXPECT_EQ(meldung.empty(), f.gut) << f.text;
     EXPECT_EQ(z[f.pruefspalte], f.erwartet) << f.text;
-    if (!f.gut) EXPECT_EQ(z, vorher) << f.text;
+    if (!f.gut) {
+      EXPECT_EQ(z, vorher) << f.text;
+    }
   }
   Werkzeugzeile leer{"9"};
   EXPECT_FALSE(WerkzeugzelleAendern(leer, SpL1, "5").empty());  // no diameter to divide by
@@ -165,6 +169,15 @@ TEST(Extrasvorgaben, VorgabenNamenUndKommentarpruefung) {
   EXPECT_TRUE(SymbolIstKommentar(d));
   VorgabeSetzen(Dialektvorgabe::Werkseinstellung, d);
   EXPECT_EQ(d.KommentarZeichen + d.ParameterZeichen, ";%{[P");
+  EXPECT_EQ(SymbolePruefen(d), "");
+  d.KlammerAuf = "";
+  EXPECT_EQ(SymbolePruefen(d), "Symbol für KlammerAUF fehlt!");
+  d.KlammerAuf = "(";
+  d.ParameterZeichen = "\xC3\xA4";
+  EXPECT_NE(SymbolePruefen(d), "");
+  d.ParameterZeichen = "P";
+  d.KommentarZeichen = "; ";
+  EXPECT_NE(SymbolePruefen(d), "");
   EXPECT_EQ(KinematikName(0), "TAC");
   EXPECT_EQ(KinematikName(20), "*WABTC");
   EXPECT_EQ(KinematikName(21), "");
