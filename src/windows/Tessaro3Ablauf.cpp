@@ -118,7 +118,6 @@ void TFrmWk::RadioGroup1Click(int form) {
   CheckBox_WkzAussen->setVisible(form != 0);
   if (form == 0) CheckBox_WkzAussen->setChecked(false);
   BtAussenKontur->hide();
-  CheckBox_WkzAussenClick();
 }
 
 void TFrmWk::CheckBox_WkzAussenClick() {
