@@ -58,6 +58,9 @@ class TKonturvorschau : public QWidget {
     p.setPen(QPen(QColor(40, 60, 120), 1, Qt::DashLine));
     p.setBrush(Qt::white);
     p.drawRect(QRectF(mitte - b, boden - grenzen_.hoehe / mass, 2 * b, grenzen_.hoehe / mass));
+    p.setPen(QPen(QColor(40, 60, 120), 2));  // the contour stays visible over a wide bore
+    p.setBrush(Qt::NoBrush);
+    p.drawPolygon(umriss);
     p.setPen(QPen(Qt::darkGray, 1, Qt::DashDotLine));
     p.drawLine(QPointF(mitte, 0), QPointF(mitte, height()));
   }

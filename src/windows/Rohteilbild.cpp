@@ -50,7 +50,7 @@ void Quader(QPainter& p) {
 void Rohr(QPainter& p, bool hoch) {
   p.setPen(QPen(Qt::black, 1.2));
   if (hoch) {
-    const QRectF deckel(55, 20, 90, 34), boden(55, 100, 90, 34), bohrung(80, 29, 40, 16);
+    const QRectF deckel(50, 24, 100, 36), boden(50, 104, 100, 36), bohrung(72, 33, 56, 18);
     QPainterPath mantel;
     mantel.moveTo(deckel.left(), deckel.center().y());
     mantel.lineTo(boden.left(), boden.center().y());
@@ -63,8 +63,9 @@ void Rohr(QPainter& p, bool hoch) {
     p.drawEllipse(deckel);
     p.setBrush(Dunkel);
     p.drawEllipse(bohrung);
-    Mass(p, QPointF(deckel.left(), 12), QPointF(deckel.right(), 12), 1);
-    Mass(p, bohrung.topLeft() + QPointF(0, 8), bohrung.topRight() + QPointF(0, 8), 2);
+    Mass(p, QPointF(deckel.right(), 19), QPointF(deckel.left(), 19), 1);
+    Mass(p, QPointF(bohrung.left(), bohrung.center().y()),
+         QPointF(bohrung.right(), bohrung.center().y()), 2);
     Mass(p, QPointF(40, deckel.center().y()), QPointF(40, boden.center().y()), 3);
     return;
   }
@@ -127,9 +128,10 @@ void TRohteilbild::paintEvent(QPaintEvent*) {
       p.translate(0, -130);
       Rohr(p, false);
       p.restore();
-      Mass(p, QPointF(18, 20), QPointF(18, 95), 1);
+      // End face and bore centred at (34, 84), their long axes along (0.5, 0.866).
+      Mass(p, QPointF(2, 57), QPointF(42, 126), 1);
       Mass(p, QPointF(70, 138), QPointF(165, 84), 2);
-      Mass(p, QPointF(48, 45), QPointF(48, 75), 3);
+      Mass(p, QPointF(43, 100), QPointF(25, 69), 3);
       break;
     }
     default:

@@ -74,7 +74,7 @@ TFrmWk::TFrmWk(Einrichtung& einrichtung, Dialoge& dialoge, QWidget* eltern)
   layout->setSpacing(0);
   layout->addWidget(Panel3);
   layout->addLayout(inhalt, 1);
-  resize(940, 700);
+  resize(960, 760);
 
   aussen_ = new TPnlAussenkontur(dialoge_, this);
 

@@ -42,7 +42,10 @@ TWkzTabelle::TWkzTabelle(Dialoge& dialoge, QWidget* eltern)
   StringGrid1->verticalHeader()->setDefaultSectionSize(20);
   StringGrid1->resizeColumnsToContents();
   StringGrid1->horizontalHeader()->setStretchLastSection(true);
-  StringGrid1->setFixedWidth(210);
+  StringGrid1->setFixedWidth(230);
+  StringGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  StringGrid1->setMinimumHeight(StringGrid1->horizontalHeader()->sizeHint().height() +
+                                WerkzeugTypAnzahl * 20 + 4);
 
   StringGrid2->setObjectName("StringGrid2");
   StringGrid2->verticalHeader()->hide();
