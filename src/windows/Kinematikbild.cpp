@@ -35,9 +35,8 @@ void Drehachse(QPainter& p, QPointF mitte, char achse) {
 
 }  // namespace
 
-TKinematikbild::TKinematikbild(QWidget* eltern) : QWidget(eltern) {
+TKinematikbild::TKinematikbild(QWidget* eltern) : TSkizze(eltern, {230, 190}) {
   setObjectName("Image_Kinematik");
-  setMinimumSize(sizeHint());
 }
 
 void TKinematikbild::SetzeKinematik(int index) {
@@ -45,16 +44,7 @@ void TKinematikbild::SetzeKinematik(int index) {
   update();
 }
 
-void TKinematikbild::paintEvent(QPaintEvent*) {
-  QPainter p(this);
-  p.setRenderHint(QPainter::Antialiasing);
-  p.fillRect(rect(), Qt::white);
-  p.setPen(QColor(200, 200, 200));
-  p.drawRect(rect().adjusted(0, 0, -1, -1));
-  const double s = std::min(width() / 230.0, height() / 190.0);
-  p.translate((width() - 230 * s) / 2, (height() - 190 * s) / 2);
-  p.scale(s, s);
-
+void TKinematikbild::Zeichnen(QPainter& p) {
   // Machine: bed, column, spindle head, table with a workpiece.
   p.setPen(QPen(Qt::black, 1));
   p.setBrush(Maschine);

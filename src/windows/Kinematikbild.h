@@ -2,19 +2,17 @@
 // The picture of the chosen five-axis kinematics: which rotary axes turn the
 // table (T) and which turn the head (W), drawn on a simple machine.
 
-#include <QWidget>
+#include "Skizze.h"
 
 namespace tessaro {
 
-class TKinematikbild : public QWidget {
+class TKinematikbild : public TSkizze {
   Q_OBJECT
  public:
   explicit TKinematikbild(QWidget* eltern);
   void SetzeKinematik(int index);
-  QSize sizeHint() const override { return {230, 190}; }
-
  protected:
-  void paintEvent(QPaintEvent*) override;
+  void Zeichnen(QPainter& p) override;
 
  private:
   int index_ = 0;

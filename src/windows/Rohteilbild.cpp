@@ -86,9 +86,8 @@ void Rohr(QPainter& p, bool hoch) {
 
 }  // namespace
 
-TRohteilbild::TRohteilbild(QWidget* eltern) : QWidget(eltern) {
+TRohteilbild::TRohteilbild(QWidget* eltern) : TSkizze(eltern, {190, 150}) {
   setObjectName("Image_Rohteil");
-  setMinimumSize(sizeHint());
 }
 
 void TRohteilbild::SetzeForm(int form) {
@@ -96,20 +95,11 @@ void TRohteilbild::SetzeForm(int form) {
   update();
 }
 
-void TRohteilbild::paintEvent(QPaintEvent*) {
-  QPainter p(this);
-  p.setRenderHint(QPainter::Antialiasing);
-  p.fillRect(rect(), Qt::white);
-  p.setPen(QColor(200, 200, 200));
-  p.drawRect(rect().adjusted(0, 0, -1, -1));
+void TRohteilbild::Zeichnen(QPainter& p) {
   QFont f = font();
   f.setPointSizeF(f.pointSizeF() * 0.85);
   f.setBold(true);
   p.setFont(f);
-  // Pictures are drawn for 190 x 150 and scaled to the widget.
-  const double s = std::min(width() / 190.0, height() / 150.0);
-  p.translate((width() - 190 * s) / 2, (height() - 150 * s) / 2);
-  p.scale(s, s);
   switch (form_) {
     case 1:
       Rohr(p, true);
