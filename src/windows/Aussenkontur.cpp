@@ -142,7 +142,6 @@ void TPnlAussenkontur::Oeffnen(const Tabelle& tabelle, const Konturgrenzen& gren
   tabelle_[0][2] = "Durchmesser";
   tabelle_[1][1] = Zahltext(grenzen.hoehe);
   tabelle_.back()[1] = "0";
-  geoeffnet_ = tabelle_;
   grenzen_ = grenzen;
   Lbl_maxHoehe->setText(QString::fromStdString(Zahltext(grenzen.hoehe)));
   Lbl_maxDurchm->setText(QString::fromStdString(Zahltext(grenzen.durchmesser)));
@@ -218,7 +217,7 @@ void TPnlAussenkontur::Bt_AussenOKClick() {
   // A contour that fails its check never reaches the blank.
   if (!Bt_testenClick()) return;
   hide();
-  emit uebernommen(tabelle_ != geoeffnet_);
+  emit uebernommen();
 }
 
 void TPnlAussenkontur::Button1Click() {

@@ -40,8 +40,8 @@ class TPnlAussenkontur : public QFrame {
   void Button1Click();
 
  signals:
-  // The editor's OK; `geaendert`: the points differ from when it was opened.
-  void uebernommen(bool geaendert);
+  // The editor's OK: the checked points are in Inhalt().
+  void uebernommen();
 
  private:
   void Zeigen();
@@ -51,7 +51,7 @@ class TPnlAussenkontur : public QFrame {
   QLabel* Lbl_maxHoehe;
   QLabel* Lbl_maxDurchm;
   TKonturvorschau* vorschau_;
-  Tabelle tabelle_, geoeffnet_;
+  Tabelle tabelle_;
   Konturgrenzen grenzen_;
 };
 

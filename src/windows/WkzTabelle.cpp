@@ -119,7 +119,6 @@ void TWkzTabelle::StringGrid2SetEditText(int nummer, int spalte, const QString& 
   const std::string m = WerkzeugzelleAendern(z, spalte, text.toStdString());
   emit meldung(m.empty() ? QString() : "Werkzeug " + QString::number(nummer) + ": " + Q(m));
   ZeileZeigen(nummer);
-  if (m.empty()) emit geaendert();
 }
 
 void TWkzTabelle::Fuellen(int nummer, int typ) {
@@ -130,7 +129,6 @@ void TWkzTabelle::Fuellen(int nummer, int typ) {
   WerkzeugtypEintragen(tabelle_[static_cast<std::size_t>(nummer)], nummer, typ);
   ZeileZeigen(nummer);
   StringGrid2->setCurrentCell(nummer - 1, SpBezeichnung);
-  emit geaendert();
 }
 
 void TWkzTabelle::BitBtn1Click() {
@@ -172,7 +170,6 @@ void TWkzTabelle::BitBtn2Click() {
     return;
   z = {};
   ZeileZeigen(r);
-  emit geaendert();
 }
 
 }  // namespace tessaro

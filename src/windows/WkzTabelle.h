@@ -32,7 +32,6 @@ class TWkzTabelle : public QWidget {
 
  signals:
   void meldung(const QString& text);
-  void geaendert();
 
  private:
   void Fuellen(int nummer, int typ);
