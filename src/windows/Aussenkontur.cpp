@@ -162,7 +162,8 @@ void TPnlAussenkontur::Zeigen() {
   for (std::size_t z = 1; z < tabelle_.size(); ++z) {
     tabelle_[z][0] = std::to_string(z);
     for (int s = 0; s < 3; ++s) {
-      auto* i = new QTableWidgetItem(QString::fromStdString(tabelle_[z][static_cast<std::size_t>(s)]));
+      auto* i =
+          new QTableWidgetItem(QString::fromStdString(tabelle_[z][static_cast<std::size_t>(s)]));
       if (s == 0) i->setFlags(i->flags() & ~Qt::ItemIsEditable);
       StringGrid->setItem(static_cast<int>(z) - 1, s, i);
     }

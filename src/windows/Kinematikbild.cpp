@@ -22,7 +22,8 @@ void Drehachse(QPainter& p, QPointF mitte, char achse) {
   p.setBrush(Qt::NoBrush);
   p.drawArc(bogen, 120 * 16, 300 * 16);
   const double w = 120 * 3.14159265 / 180;
-  const QPointF spitze(mitte.x() + halb.width() * std::cos(w), mitte.y() - halb.height() * std::sin(w));
+  const QPointF spitze(mitte.x() + halb.width() * std::cos(w),
+                       mitte.y() - halb.height() * std::sin(w));
   p.setBrush(farbe);
   p.drawPolygon(QPolygonF{spitze, spitze + QPointF(8, -3), spitze + QPointF(3, 7)});
   QFont f = p.font();

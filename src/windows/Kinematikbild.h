@@ -11,6 +11,7 @@ class TKinematikbild : public TSkizze {
  public:
   explicit TKinematikbild(QWidget* eltern);
   void SetzeKinematik(int index);
+
  protected:
   void Zeichnen(QPainter& p) override;
 

@@ -2,9 +2,9 @@
 
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QKeyEvent>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -15,8 +15,10 @@ namespace tessaro {
 namespace {
 constexpr int Spalten = 8, Zeilen = 5;
 const char* const Hinweis =
-    "Tabelle der unter G54 bis G57 aufrufbaren\r\nWerkstück-Nullpunkte.\r\n\r\nDie Winkel A, B und C "
-    "sind NICHT die jew.\r\nMaschinen-Drehachsen, sondern sie beziehen\r\nsich auf die feststehenden "
+    "Tabelle der unter G54 bis G57 aufrufbaren\r\nWerkstück-Nullpunkte.\r\n\r\nDie Winkel A, B und "
+    "C "
+    "sind NICHT die jew.\r\nMaschinen-Drehachsen, sondern sie beziehen\r\nsich auf die "
+    "feststehenden "
     "Raumachsen.\r\n   (Diese sind unabhängig von der Kinematik\r\n    der jeweiligen Maschine.)";
 }  // namespace
 
@@ -41,8 +43,8 @@ TPnlNullpunkte::TPnlNullpunkte(QTabWidget* seiten, Dialoge& dialoge)
   StringGrid_Nullpunkte->horizontalHeader()->setSectionResizeMode(Spalten - 2,
                                                                   QHeaderView::Interactive);
   StringGrid_Nullpunkte->horizontalHeader()->resizeSection(Spalten - 2, 160);
-  StringGrid_Nullpunkte->setFixedHeight(StringGrid_Nullpunkte->horizontalHeader()->sizeHint().height() +
-                                        4 * 26 + 6);
+  StringGrid_Nullpunkte->setFixedHeight(
+      StringGrid_Nullpunkte->horizontalHeader()->sizeHint().height() + 4 * 26 + 6);
   StringGrid_Nullpunkte->verticalHeader()->setDefaultSectionSize(26);
   auto* ok = new QPushButton("    OK ", this);
   ok->setObjectName("BitBtn_Nullpunkte");
@@ -81,7 +83,8 @@ void TPnlNullpunkte::Zeigen(const Zellen& zellen) {
     g->setVerticalHeaderItem(z - 1,
                              new QTableWidgetItem(QString::fromStdString(zellen[z * Spalten])));
     for (int s = 1; s < Spalten; ++s)
-      g->setItem(z - 1, s - 1, new QTableWidgetItem(QString::fromStdString(zellen[z * Spalten + s])));
+      g->setItem(z - 1, s - 1,
+                 new QTableWidgetItem(QString::fromStdString(zellen[z * Spalten + s])));
   }
   show();
   g->setCurrentCell(0, 0);

@@ -24,7 +24,8 @@ void Mass(QPainter& p, QPointF a, QPointF b, int nummer) {
   const QPointF mitte = (a + b) / 2 + 11 * n;
   p.setBrush(Qt::white);
   p.drawEllipse(mitte, 8, 8);
-  p.drawText(QRectF(mitte.x() - 8, mitte.y() - 8, 16, 16), Qt::AlignCenter, QString::number(nummer));
+  p.drawText(QRectF(mitte.x() - 8, mitte.y() - 8, 16, 16), Qt::AlignCenter,
+             QString::number(nummer));
 }
 
 void Quader(QPainter& p) {

@@ -12,6 +12,7 @@ class TRohteilbild : public TSkizze {
   explicit TRohteilbild(QWidget* eltern);
   void SetzeForm(int form);
   int Form() const { return form_; }
+
  protected:
   void Zeichnen(QPainter& p) override;
 

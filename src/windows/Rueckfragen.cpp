@@ -6,8 +6,9 @@
 namespace tessaro {
 
 const std::vector<Knopf>& JaNeinAbbrechen() {
-  static const std::vector<Knopf> knoepfe = {
-      {UIMeldung(18), Antwort::Ja}, {UIMeldung(9), Antwort::Nein}, {UIMeldung(11), Antwort::Abbrechen}};
+  static const std::vector<Knopf> knoepfe = {{UIMeldung(18), Antwort::Ja},
+                                             {UIMeldung(9), Antwort::Nein},
+                                             {UIMeldung(11), Antwort::Abbrechen}};
   return knoepfe;
 }
 

@@ -14,7 +14,8 @@ void TSkizze::paintEvent(QPaintEvent*) {
   p.fillRect(rect(), Qt::white);
   p.setPen(QColor(200, 200, 200));
   p.drawRect(rect().adjusted(0, 0, -1, -1));
-  const double s = std::min(double(width()) / entwurf_.width(), double(height()) / entwurf_.height());
+  const double s =
+      std::min(double(width()) / entwurf_.width(), double(height()) / entwurf_.height());
   p.translate((width() - entwurf_.width() * s) / 2, (height() - entwurf_.height() * s) / 2);
   p.scale(s, s);
   Zeichnen(p);

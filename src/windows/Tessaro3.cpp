@@ -172,9 +172,10 @@ QWidget* TFrmWk::EinstellungsTeil() {
   rdGrp_FstrGr = new QButtonGroup(this);
   auto* gLayout = new QGridLayout(groessen);
   for (int g = 0; g < 4; ++g)
-    gLayout->addWidget(Auswahl(rdGrp_FstrGr, groessen,
-                               QString::fromStdString(GroessenText(static_cast<Fenstergroesse>(g))), g),
-                       g / 2, g % 2);
+    gLayout->addWidget(
+        Auswahl(rdGrp_FstrGr, groessen,
+                QString::fromStdString(GroessenText(static_cast<Fenstergroesse>(g))), g),
+        g / 2, g % 2);
   CheckBox_WkzDlg = new QCheckBox("Dieses Fenster vor jeder Simulation öffnen", teil);
   CheckBox_WkzDlg->setObjectName("CheckBox_WkzDlg");
 

@@ -30,8 +30,8 @@ QString Q(const std::string& s) {
 void TFrmWk::Zeigen(bool fuerSimulation) {
   fuerSimulation_ = fuerSimulation;
   const Rohteil& r = e_.rohteil;
-  const std::array<std::string, FeldAnzahl> texte = {r.Mass1, r.Mass2, r.Mass3, e_.Wechselpunkt[0],
-                                                     e_.Wechselpunkt[1], e_.Wechselpunkt[2]};
+  const std::array<std::string, FeldAnzahl> texte = {
+      r.Mass1, r.Mass2, r.Mass3, e_.Wechselpunkt[0], e_.Wechselpunkt[1], e_.Wechselpunkt[2]};
   for (int i = 0; i < FeldAnzahl; ++i) {
     feldStand_[i] = texte[i];
     felder_[i]->setText(Q(texte[i]));

@@ -39,8 +39,8 @@ class TWkzTabelle : public QWidget {
   int MarkierteNummer() const;
 
   Dialoge& dialoge_;
-  QTableWidget* StringGrid1;  // catalogue
-  QTableWidget* StringGrid2;  // tool table, grid row = tool number - 1
+  QTableWidget* StringGrid1;            // catalogue
+  QTableWidget* StringGrid2;            // tool table, grid row = tool number - 1
   std::vector<Werkzeugzeile> tabelle_;  // row 0: titles
 };
 

@@ -102,8 +102,10 @@ class ExtrasTest : public QObject {
       QTest::newRow(QString("%1 Umlaut").arg(feld).toUtf8()) << feld << "Ä";
       QTest::newRow(QString("%1 Leerzeichen").arg(feld).toUtf8()) << feld << " ";
     }
-    QTest::newRow("Kommentar mit Umlaut") << "Edit_Komment" << ";ü";
-    QTest::newRow("Kommentar mit Tab") << "Edit_Komment" << ";\t";
+    QTest::newRow("Kommentar mit Umlaut") << "Edit_Komment"
+                                          << ";ü";
+    QTest::newRow("Kommentar mit Tab") << "Edit_Komment"
+                                       << ";\t";
   }
   void muellInDenSymbolfeldern() {
     QFETCH(QString, feld);

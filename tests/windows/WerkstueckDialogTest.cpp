@@ -21,7 +21,8 @@
 using namespace tessaro;
 
 namespace {
-const char* const FeldNamen[] = {"EdLaenge", "EdBreite", "EdHoehe", "EdNullX", "EdNullY", "EdNullZ"};
+const char* const FeldNamen[] = {"EdLaenge", "EdBreite", "EdHoehe",
+                                 "EdNullX",  "EdNullY",  "EdNullZ"};
 }
 
 class WerkstueckDialogTest : public QObject {
@@ -41,8 +42,9 @@ class WerkstueckDialogTest : public QObject {
   static Einrichtung& E(Fensterprobe& p) { return p.fenster().steuerung().einrichtung; }
   static void Oeffnen(Fensterprobe& p) {
     QVERIFY(p.fenster().ProgrammOeffnen(
-        true, p.Schreiben("TEIL.NC5", "\xC3\xB6\xC3\x98\xC2\xAE\r\n\xC3\xB6\xC3\x98\xC2\xAE\r\n"
-                                      "G0 X0\r\nM30\r\n")));
+        true, p.Schreiben("TEIL.NC5",
+                          "\xC3\xB6\xC3\x98\xC2\xAE\r\n\xC3\xB6\xC3\x98\xC2\xAE\r\n"
+                          "G0 X0\r\nM30\r\n")));
     p.Ausloesen("MenuVoreinstellung");
     QVERIFY(Dialog(p)->isVisible());
   }
@@ -98,8 +100,8 @@ class WerkstueckDialogTest : public QObject {
     auto* wkz = Dialog(p)->findChild<TWkzTabelle*>();
     wkz->Markieren(4, 3);
     wkz->BitBtn1Click();
-    const Werkzeugzeile gefuellt{"4", "3", "2,5", "0,9", "Schaftfräser", "8,5", "", "", "", "8", "",
-                                 "10,62", "7,65"};
+    const Werkzeugzeile gefuellt{"4", "3", "2,5", "0,9", "Schaftfräser", "8,5", "",
+                                 "",  "",  "8",   "",    "10,62",        "7,65"};
     QCOMPARE(wkz->Tabelle()[4], gefuellt);
     auto* raster = Teil<QTableWidget>(p, "StringGrid2");
     raster->item(3, 5)->setText("10,");  // as the grid's editor delivers it
@@ -166,7 +168,8 @@ class WerkstueckDialogTest : public QObject {
     QTest::addColumn<QString>("text");
     const char* muell[] = {"abc", "", "1e999", "12,5,3", "nan", "\xE2\x82\xAC", "200000"};
     for (int f = 0; f < TFrmWk::FeldAnzahl; ++f)
-      for (const char* m : muell) QTest::newRow(QString("%1 %2").arg(FeldNamen[f], m).toUtf8()) << f << QString(m);
+      for (const char* m : muell)
+        QTest::newRow(QString("%1 %2").arg(FeldNamen[f], m).toUtf8()) << f << QString(m);
     for (int f = TFrmWk::EdLaenge; f <= TFrmWk::EdHoehe; ++f) {
       QTest::newRow(QString("%1 Komma").arg(FeldNamen[f]).toUtf8()) << f << QString("80,5");
       QTest::newRow(QString("%1 negativ").arg(FeldNamen[f]).toUtf8()) << f << QString("-80");
@@ -261,7 +264,8 @@ class WerkstueckDialogTest : public QObject {
     kontur->SetzeZelle(3, 2, "50");
     kontur->Bt_AussenOKClick();
     QVERIFY(kontur->isVisible());
-    QCOMPARE(p.dialoge.gezeigt.back().text, QString("Höhe in Punkt 1 darf nicht größer als 200 sein!"));
+    QCOMPARE(p.dialoge.gezeigt.back().text,
+             QString("Höhe in Punkt 1 darf nicht größer als 200 sein!"));
     kontur->Button1Click();
     Dialog(p)->BtbWkzClick();
     QCOMPARE(E(p).rohteil.Aussenkontur, Einrichtung().rohteil.Aussenkontur);

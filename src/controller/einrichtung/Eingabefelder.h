@@ -20,7 +20,7 @@ struct Feldregel {
   bool ganz = false;  // whole numbers only
 };
 
-inline constexpr Feldregel RohteilMass{0, 10000, true};        // whole mm
+inline constexpr Feldregel RohteilMass{0, 10000, true};         // whole mm
 inline constexpr Feldregel Koordinate{-100000, 100000, false};  // mm
 inline constexpr Feldregel Zaehnezahl{0, 999, true};
 

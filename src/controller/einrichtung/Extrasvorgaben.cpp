@@ -9,8 +9,8 @@ namespace tessaro {
 
 const std::string& KinematikName(int index) {
   static const std::array<std::string, KinematikAnzahl> namen = {
-      "TAC",  "TBC",  "TAB",  "TBA",  "TCA",  "TCB",    "*TABC", "TAWC", "TBWC", "TCWA", "TCWB",
-      "TAWB", "TBWA", "*TABWC", "WAC", "WBC", "WAB", "WBA", "WCA", "WCB", "*WABTC"};
+      "TAC",  "TBC",  "TAB",    "TBA", "TCA", "TCB", "*TABC", "TAWC", "TBWC", "TCWA",  "TCWB",
+      "TAWB", "TBWA", "*TABWC", "WAC", "WBC", "WAB", "WBA",   "WCA",  "WCB",  "*WABTC"};
   static const std::string leer;
   return index >= 0 && index < KinematikAnzahl ? namen[static_cast<std::size_t>(index)] : leer;
 }
@@ -29,11 +29,10 @@ void VorgabeSetzen(Dialektvorgabe vorgabe, DialektEinstellungen& d) {
 }
 
 std::string SymbolePruefen(const DialektEinstellungen& d) {
-  const std::pair<const std::string*, const char*> felder[] = {
-      {&d.KommentarZeichen, "Kommentare"},
-      {&d.ParameterZeichen, "Parameter"},
-      {&d.KlammerAuf, "KlammerAUF"},
-      {&d.KlammerZu, "KlammerZU"}};
+  const std::pair<const std::string*, const char*> felder[] = {{&d.KommentarZeichen, "Kommentare"},
+                                                               {&d.ParameterZeichen, "Parameter"},
+                                                               {&d.KlammerAuf, "KlammerAUF"},
+                                                               {&d.KlammerZu, "KlammerZU"}};
   for (const auto& [text, name] : felder) {
     if (text->empty() && text != &d.KommentarZeichen)
       return std::string("Symbol für ") + name + " fehlt!";

@@ -8,11 +8,11 @@ namespace tessaro {
 
 namespace {
 const Werkzeugtyp Typen[WerkzeugTypAnzahl] = {
-    {"Spitzsenker", 12, 1.3, 0.6},      {"Bohrer", 2, 4.0, 1.0},
-    {"Schaftfräser", 8, 2.5, 0.9},      {"Planfräser", 12, 0.3, 0.5},
-    {"Kugelfräser", 8, 1.0, 0.707},     {"Torusfräser", 12, 0.9, 0.9},
-    {"Gewindebohrer", 1, 0.6, 0.65},    {"Reibahle", 11, 0.8, 0.85},
-    {"Scheibenfräser", 8, 0.2, 0.4},    {"Schwalbenschwanz", 12, 0.693, 0.4},
+    {"Spitzsenker", 12, 1.3, 0.6},       {"Bohrer", 2, 4.0, 1.0},
+    {"Schaftfräser", 8, 2.5, 0.9},       {"Planfräser", 12, 0.3, 0.5},
+    {"Kugelfräser", 8, 1.0, 0.707},      {"Torusfräser", 12, 0.9, 0.9},
+    {"Gewindebohrer", 1, 0.6, 0.65},     {"Reibahle", 11, 0.8, 0.85},
+    {"Scheibenfräser", 8, 0.2, 0.4},     {"Schwalbenschwanz", 12, 0.693, 0.4},
     {"Fräser abgerundet", 10, 1.5, 0.8}, {"Fingerfräser", 8, 6.5, 1.2},
     {"Gewindefräser", 3, 0.4, 0.375},
 };

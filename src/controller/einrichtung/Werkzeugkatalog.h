@@ -23,8 +23,18 @@ const Werkzeugtyp* WerkzeugtypNr(int typ);
 
 // Tool-table columns the dialog edits and derives.
 enum WerkzeugSpalte {
-  SpNummer = 0, SpTyp = 1, SpL1Faktor = 2, SpD2Faktor = 3, SpBezeichnung = 4, SpDurchmesser = 5,
-  SpLaenge = 6, SpVR = 7, SpVL = 8, SpZaehne = 9, SpL1 = 11, SpD2 = 12,
+  SpNummer = 0,
+  SpTyp = 1,
+  SpL1Faktor = 2,
+  SpD2Faktor = 3,
+  SpBezeichnung = 4,
+  SpDurchmesser = 5,
+  SpLaenge = 6,
+  SpVR = 7,
+  SpVL = 8,
+  SpZaehne = 9,
+  SpL1 = 11,
+  SpD2 = 12,
 };
 
 // L1 and d2 of the row from its diameter and factors.

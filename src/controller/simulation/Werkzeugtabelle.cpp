@@ -35,7 +35,8 @@ Werkzeugdaten LiesWerkzeug(const Einrichtung& einrichtung, int nummer) {
 const std::string& WerkzeugTypName(int typIndex) {
   static const auto namen = [] {
     std::array<std::string, WerkzeugTypAnzahl> n;
-    for (int i = 0; i < WerkzeugTypAnzahl; ++i) n[static_cast<std::size_t>(i)] = WerkzeugtypNr(i + 1)->name;
+    for (int i = 0; i < WerkzeugTypAnzahl; ++i)
+      n[static_cast<std::size_t>(i)] = WerkzeugtypNr(i + 1)->name;
     return n;
   }();
   static const std::string leer;

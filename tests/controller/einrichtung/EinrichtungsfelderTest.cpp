@@ -13,10 +13,10 @@ namespace {
 
 TEST(Eingabefelder, KommaUndPunktGeltenMuellNicht) {
   const std::pair<const char*, std::optional<double>> faelle[] = {
-      {"10,5", 10.5}, {" -3.25 ", -3.25}, {"7", 7.0},          {"10,", 10.0},
-      {"", {}},       {"   ", {}},        {"abc", {}},         {"1,2,3", {}},
-      {"inf", {}},    {"nan", {}},        {"0x10", {}},        {"1e999", {}},
-      {"12a", {}},    {"--1", {}},        {"\xC3\xA4", {}},    {"1e3", 1000.0},
+      {"10,5", 10.5}, {" -3.25 ", -3.25}, {"7", 7.0},       {"10,", 10.0},
+      {"", {}},       {"   ", {}},        {"abc", {}},      {"1,2,3", {}},
+      {"inf", {}},    {"nan", {}},        {"0x10", {}},     {"1e999", {}},
+      {"12a", {}},    {"--1", {}},        {"\xC3\xA4", {}}, {"1e3", 1000.0},
   };
   for (const auto& [text, wert] : faelle) EXPECT_EQ(FeldZahl(text), wert) << text;
   EXPECT_EQ(Zahltext(10.62), "10,62");
@@ -48,8 +48,8 @@ TEST(Eingabefelder, RegelnMeldenUndLassenDenWert) {
 TEST(Werkzeugkatalog, TypEintragenRundetHalbeZurGeradenZahl) {
   Werkzeugzeile z{};
   WerkzeugtypEintragen(z, 4, 3);
-  const Werkzeugzeile erwartet{"4", "3", "2,5", "0,9", "Schaftfräser", "8,5", "", "", "", "8", "",
-                               "10,62", "7,65"};
+  const Werkzeugzeile erwartet{"4", "3", "2,5", "0,9", "Schaftfräser", "8,5", "",
+                               "",  "",  "8",   "",    "10,62",        "7,65"};
   EXPECT_EQ(z, erwartet);
   WerkzeugtypEintragen(z, 5, 14);  // no such type: only the number stays
   EXPECT_EQ(z, (Werkzeugzeile{"5"}));
@@ -99,10 +99,8 @@ TEST(Rohteilformen, BeschriftungenUndNullpunktDerRohre) {
     std::array<std::string, 3> g54;
   };
   const Fall faelle[] = {
-      {1, {true, false, false}, {"40", "40", "60"}},
-      {1, {false, true, true}, {"", "", ""}},
-      {2, {false, true, false}, {"80", "10", "10"}},
-      {3, {true, false, false}, {"40", "20", "40"}},
+      {1, {true, false, false}, {"40", "40", "60"}}, {1, {false, true, true}, {"", "", ""}},
+      {2, {false, true, false}, {"80", "10", "10"}}, {3, {true, false, false}, {"40", "20", "40"}},
       {0, {true, true, true}, {"", "", ""}},
   };
   for (const auto& f : faelle) {
