@@ -5,17 +5,11 @@
 #include <QSoundEffect>
 #include <QUrl>
 
+#include "Datenordner.h"
+
 namespace tessaro {
 
-Klaenge::Klaenge() {
-  const QString bin = QCoreApplication::applicationDirPath();
-  for (const QString& kandidat : {bin + "/Sounds", bin + "/../share/tessaro5/Sounds"}) {
-    if (QDir(kandidat).exists()) {
-      ordner_ = QDir(kandidat).absolutePath();
-      break;
-    }
-  }
-}
+Klaenge::Klaenge() : ordner_(DatenOrdner(QCoreApplication::applicationDirPath(), "Sounds")) {}
 
 Klaenge::~Klaenge() {
   qDeleteAll(effekte_);
