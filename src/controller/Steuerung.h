@@ -23,6 +23,7 @@
 #include "language/Sprungziele.h"
 #include "quaternions/Quaternions.h"
 #include "simulation/Abtrag.h"
+#include "simulation/Bildaufbau.h"
 #include "simulation/Kollision.h"
 #include "simulation/Simulationslauf.h"
 #include "simulation/Statusanzeige.h"
@@ -82,6 +83,7 @@ class Steuerung {
   Voxelfeld voxelfeld;
   Werkstueck werkstueck{*this};
   Werkzeugraster werkzeugraster{*this};
+  Bildaufbau bilder{*this};
 };
 
 }  // namespace tessaro

@@ -108,6 +108,7 @@ void Abtrag::SchrittVorschub(int) {
       FaerbeSchnitt(vorherRichtung_);
     }
   }
+  st_.bilder.Schritt(WkzPos);
   st_.tempo.NachVorschubSchritt();
   vorherFlags_ = flags_;
 }
@@ -128,6 +129,7 @@ void Abtrag::SchrittEilgang(int j) {
       vorherRichtung_ = richtung_ = k;
     }
   }
+  st_.bilder.Schritt(WkzPos);
   st_.tempo.NachEilgangSchritt();
   vorherFlags_ = flags_;
 }
@@ -224,6 +226,7 @@ void Abtrag::StempleWerkzeug() {
         }
       }
   }
+  st_.bilder.Schritt(WkzPos);
   if (Eilgang) st_.kollision.Platzierungstest(material);
   for (int k = 1; k <= 6; ++k) FaerbeSchnitt(k);
   st_.tempo.Bildzaehler += 30;

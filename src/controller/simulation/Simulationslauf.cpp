@@ -67,7 +67,7 @@ void Simulationslauf::SimEnde() {
   Aktiv = false;
   M0Stop = false;
   Pausiert = false;
-  if (!OhneWerkstueck) st_.ui.SimNeuzeichnen(true);
+  if (!OhneWerkstueck) st_.bilder.NeuzeichnenGanz();
   const bool abbruch = m.LaufFehlerGesetzt();
   s.daten.Ende = abbruch ? Simulationsende::Abbruch : Simulationsende::Fertig;
   s.daten.Kollidiert = abbruch && st_.kollision.Kollidiert;

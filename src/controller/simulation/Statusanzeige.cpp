@@ -44,6 +44,7 @@ void Statusanzeige::ZeigeNullpunktStart() {
   daten.Werkzeugwinkel = {"0,000", "0,000"};
   daten.Raumwinkel = {"0,000", "0,000", "0,000"};
   daten.KinematikHinweis.clear();
+  st_.bilder.achsen.Setzen(Einheitsmatrix);
   Melden();
 }
 
@@ -89,6 +90,7 @@ void Statusanzeige::ZeigeKinematik() {
   }
   daten.Werkzeugwinkel = {Koordinatentext(st_.abtrag.WkzWinkelA),
                           Koordinatentext(st_.abtrag.WkzWinkelB)};
+  st_.bilder.achsen.Setzen(n.Nullpunkt == 53 ? Einheitsmatrix : n.Drehmatrix);
   int gedreht = 0;
   for (int i = 4; i <= 6; ++i) gedreht += std::fabs(n.Verschiebung[i]) >= 0.01;
   daten.KinematikHinweis.clear();

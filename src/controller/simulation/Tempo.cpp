@@ -32,7 +32,7 @@ void Tempo::SimStart() {
 }
 
 void Tempo::Neuzeichnen() {
-  st_.ui.SimNeuzeichnen(false);
+  st_.bilder.Neuzeichnen();
   Bildzaehler = 0;
   letztesBild_ = std::chrono::steady_clock::now();
 }

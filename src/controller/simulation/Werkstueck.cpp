@@ -103,6 +103,7 @@ bool Werkstueck::BaueWerkstueck() {
   } catch (const std::exception&) {
     st_.ui.Nachricht("(Vox779:)  " + UIMeldung(UIVerkleinern));
   }
+  st_.bilder.NachWerkstueckbau();
   return true;
 }
 
