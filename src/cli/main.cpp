@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Ausgabe.h"
+#include "Bildausgabe.h"
 #include "Elementausgabe.h"
 #include "Elementlauf.h"
 #include "Laden.h"
@@ -42,7 +43,7 @@ struct Optionen {
   bool nichtStreng = false;
   std::int64_t satzGrenze = StandardSatzGrenze;
   Fenstergroesse groesse = Fenstergroesse::Gross;
-  bool bildGewuenscht = false;  // --png, --view or --section
+  Bildwunsch bild;
   std::vector<std::string> dateien;
 };
 
@@ -75,8 +76,7 @@ bool OptionenLesen(int argc, char** argv, Optionen& o, std::string& fehler) {
         return fehler = "--size braucht tiny, medium, large oder xxl.", false;
     } else if ((a == "--view" || a == "--section" || a == "--png") && o.befehl == "simulate") {
       if (i + 1 >= argc) return fehler = a + " braucht einen Wert.", false;
-      ++i;
-      o.bildGewuenscht = true;
+      if (!BildoptionLesen(a, argv[++i], o.bild, fehler)) return false;
     } else if (a.size() > 1 && a[0] == '-' && a != "-")
       return fehler = "Unbekannte Option: " + a, false;
     else
@@ -86,7 +86,7 @@ bool OptionenLesen(int argc, char** argv, Optionen& o, std::string& fehler) {
   if (static_cast<int>(o.dateien.size()) > MaxProgramme)
     return fehler = UIMeldung(2) + std::to_string(MaxProgramme) + " Programme " + UIMeldung(3),
            false;
-  return true;
+  return BildwunschPruefen(o.bild, fehler);
 }
 
 struct Ergebnis {
@@ -145,6 +145,11 @@ int Laufen(const Optionen& o) {
   quelle->unterprogrammSuche = [ordner](const std::string& nummer) {
     return UnterprogrammImOrdner(ordner, nummer);
   };
+  std::string bildfehler;
+  if (!BildzielPruefen(o.bild, bildfehler)) {
+    std::cerr << bildfehler << "\n";
+    return Bedienfehler;
+  }
   auto st = std::make_unique<Steuerung>(*quelle);
   st->StrengPALAus = o.nichtStreng;
   const bool pruefen = o.befehl == "check";
@@ -181,6 +186,10 @@ int Laufen(const Optionen& o) {
     e.zeittext = st->status.daten.ZeitMin + " " + st->status.daten.ZeitS;
   }
   Ausgeben(o, *quelle, e);
+  if (simulieren && !o.bild.png.empty() && !BildSchreiben(*st, o.bild, bildfehler)) {
+    std::cerr << bildfehler << "\n";
+    return Bedienfehler;
+  }
   return e.art == "error" ? ProgrammFehler : Ok;
 }
 
@@ -189,10 +198,6 @@ int Ausfuehren(int argc, char** argv) {
   std::string fehler;
   if (!OptionenLesen(argc, argv, o, fehler)) {
     std::cerr << fehler << "\n" << Gebrauch;
-    return Bedienfehler;
-  }
-  if (o.bildGewuenscht) {
-    std::cerr << "--png, --view und --section: noch nicht verfügbar (not available yet).\n";
     return Bedienfehler;
   }
   return Laufen(o);
