@@ -15,9 +15,24 @@ constexpr int Schraffurabstand = 12;
 struct Blick {
   int rechts, hoch, tief;  // 0 x, 1 y, 2 z
   int von, bis, schritt;
-  bool rechtsGespiegelt;  // the side view shows MaxY - y to the right
 };
+
+// Extents of a view's picture across and up.
+std::array<int, 2> Ausmass(const Voxelfeld& f, Ansicht ansicht) {
+  if (ansicht == Ansicht::Oben) return {f.MaxX, f.MaxY};
+  if (ansicht == Ansicht::Vorn) return {f.MaxX, f.MaxZ};
+  return {f.MaxY, f.MaxZ};
+}
 }  // namespace
+
+std::array<int, 2> Schnittansicht::Bildpunkt(Ansicht ansicht, int a, int u,
+                                             const Fensterlayout& fenster) const {
+  const auto [quer, hoch] = Ausmass(feld_, ansicht);
+  const int links = (fenster.breite - quer - fenster.rechtsBreite) / 2;
+  const int oben = (fenster.hoehe - hoch - fenster.untenHoehe) / 2;
+  // The side view looks from the left: y runs to the left, as MaxY - y to the right.
+  return {links + (ansicht == Ansicht::Seite ? quer - a : a), oben + hoch - u};
+}
 
 int Schnittansicht::SchnittMax(Ansicht ansicht) const {
   const Voxelfeld& f = feld_;
@@ -40,28 +55,25 @@ void Schnittansicht::Zeichnen(Ansicht ansicht, const int* schnitt, const Fenster
   Blick b{};
   switch (ansicht) {
     case Ansicht::Oben:
-      b = {0, 1, 2, schnitt ? std::min(p + 1, f.MaxZ) : f.MaxZ, schnitt ? 2 : 1, -1, false};
+      b = {0, 1, 2, schnitt ? std::min(p + 1, f.MaxZ) : f.MaxZ, schnitt ? 2 : 1, -1};
       break;
     case Ansicht::Vorn:
-      b = {0, 2, 1, schnitt ? std::max(f.MaxY - p, 1) : 1, f.MaxY, 1, false};
+      b = {0, 2, 1, schnitt ? std::max(f.MaxY - p, 1) : 1, f.MaxY, 1};
       break;
     case Ansicht::Seite:
-      b = {1, 2, 0, schnitt ? std::max(f.MaxX - p, 1) : 1, f.MaxX, 1, true};
+      b = {1, 2, 0, schnitt ? std::max(f.MaxX - p, 1) : 1, f.MaxX, 1};
       break;
     default:
       return;
   }
   bild.Fuellen(Hintergrund);
-  const int max[3] = {f.MaxX, f.MaxY, f.MaxZ};
-  const int quer = max[b.rechts], hoch = max[b.hoch];
-  const int links = (fenster.breite - quer - fenster.rechtsBreite) / 2;
-  const int oben = (fenster.hoehe - hoch - fenster.untenHoehe) / 2;
+  const auto [quer, hoch] = Ausmass(f, ansicht);
   const std::ptrdiff_t stride[3] = {f.StrideX, f.StrideY, 3};
   const std::ptrdiff_t weiter = b.schritt * stride[b.tief];
   const int anzahl = (b.bis - b.von) * b.schritt + 1;
   for (int a = 1; a <= quer; ++a)
     for (int u = 1; u <= hoch; ++u) {
-      const int spalte = links + (b.rechtsGespiegelt ? quer - a : a), zeile = oben + hoch - u;
+      const auto [spalte, zeile] = Bildpunkt(ansicht, a, u, fenster);
       if (!bild.Enthaelt(spalte, zeile)) continue;
       int xyz[3];
       xyz[b.rechts] = a;

@@ -3,6 +3,8 @@
 // left side, each with a section plane that cuts away the material between
 // the plane and the viewer. Drawn into the picture of the drawing area.
 
+#include <array>
+
 #include "Fenstergroessen.h"
 #include "Pixelpuffer.h"
 
@@ -23,6 +25,9 @@ class Schnittansicht {
   // begins p + 1 layers from the far side, and cut interior shows hatched.
   void Zeichnen(Ansicht ansicht, const int* schnitt, const Fensterlayout& fenster,
                 Pixelpuffer& zeichenBild) const;
+  // Where voxel column a (across) and row u (up) of a view land in the picture:
+  // top (x, y), front (x, z), side (y, z).
+  std::array<int, 2> Bildpunkt(Ansicht ansicht, int a, int u, const Fensterlayout& fenster) const;
 
  private:
   const Voxelfeld& feld_;
