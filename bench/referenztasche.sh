@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The reference pocket simulated headless at full speed, whole process:
+# The reference pocket simulated headless at full speed with its picture
+# written as PNG, whole process:
 # wall time and peak memory per window size.
 # Usage: bench/referenztasche.sh [BUILD_DIR]   (default build); REFERENZTASCHE
 # names the generator of the pocket program.
@@ -12,6 +13,6 @@ python3 "${REFERENZTASCHE:-/work/shared/bench/reference_pocket.py}" "$ordner/TAS
 for groesse in tiny medium large xxl; do
   for lauf in 1 2 3; do
     /usr/bin/time -f "$groesse lauf $lauf: %e s, %M KB" \
-      "$bau/tessaro5-cli" simulate --size "$groesse" "$ordner/TASCHE.NC5" >/dev/null
+      "$bau/tessaro5-cli" simulate --size "$groesse" --png "$ordner/TASCHE.png" "$ordner/TASCHE.NC5" >/dev/null
   done
 done
