@@ -88,9 +88,10 @@ void Abtrag::Ringfarben(const TMaschinenElement& e, const std::array<int, 3>& hu
     const std::size_t n = std::min(liste.size(), basis.size());
     for (std::size_t i = 0; i < n; ++i) {
       const Farbpunkt& c0 = basis[i];
-      liste[i].rot = static_cast<std::uint8_t>(std::max(140, c0.rot / 2 + (121 - hundertstel[0]) / 3));
+      liste[i].rot =
+          Oberflaeche(static_cast<std::uint8_t>(std::max(140, c0.rot / 2 + (121 - hundertstel[0]) / 3)));
       liste[i].gruen =
-          static_cast<std::uint8_t>(std::max(140, c0.gruen / 2 + (121 - hundertstel[1]) / 3));
+          Oberflaeche(static_cast<std::uint8_t>(std::max(140, c0.gruen / 2 + (121 - hundertstel[1]) / 3)));
       liste[i].blau = static_cast<std::uint8_t>(std::max(140, c0.blau / 2 + (121 - hundertstel[2]) / 3));
     }
   } else if (Farbmodus == 3) {
@@ -99,7 +100,8 @@ void Abtrag::Ringfarben(const TMaschinenElement& e, const std::array<int, 3>& hu
     int d = v - 89;
     if (d % 2 != 0) d += 1;
     const auto& b = st_.werkzeugraster.BasisSchnittfarbe;
-    const std::uint8_t r = Farbbegrenzt(d / 2 + b[0] + 50), g = Farbbegrenzt(b[1] - d - 30),
+    const std::uint8_t r = Oberflaeche(Farbbegrenzt(d / 2 + b[0] + 50)),
+                       g = Oberflaeche(Farbbegrenzt(b[1] - d - 30)),
                        bl = Farbbegrenzt(b[2] - d - 40);
     for (Farbpunkt& p : ringe[3]) {
       p.rot = r;

@@ -17,10 +17,7 @@ constexpr double Vollkreis = 6.29;
 
 int Runde(double v) { return static_cast<int>(std::nearbyint(v)); }
 std::uint8_t Byte(int v) { return static_cast<std::uint8_t>(v & 0xFF); }
-std::uint8_t Flaeche(int v) {
-  const std::uint8_t b = Byte(v);
-  return b == InnenFarbe ? InnenFarbe + 1 : b;
-}
+std::uint8_t Flaeche(int v) { return Oberflaeche(Byte(v)); }
 }  // namespace
 
 Farbe MantelFarbe(int toenung, double winkel) {

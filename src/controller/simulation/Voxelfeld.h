@@ -11,6 +11,10 @@
 namespace tessaro {
 
 constexpr std::uint8_t InnenFarbe = 170;
+// A surface colour's red or green byte never reads as interior.
+constexpr std::uint8_t Oberflaeche(std::uint8_t byte) {
+  return byte == InnenFarbe ? InnenFarbe + 1 : byte;
+}
 
 class Voxelfeld {
  public:

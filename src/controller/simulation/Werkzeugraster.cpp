@@ -56,8 +56,8 @@ Drehung DrehungAus(double a, double b, double c) {
 
 // Surface colour of maps 1..6 and of the ring points from the normal codes.
 void Kartenfarbe(const int c[3], std::uint8_t* f) {
-  f[0] = Byte(c[0] + 120);
-  f[1] = Byte(c[1] + 110);
+  f[0] = Oberflaeche(Byte(c[0] + 120));
+  f[1] = Oberflaeche(Byte(c[1] + 110));
   f[2] = Byte(110 - c[2]);
 }
 

@@ -152,4 +152,26 @@ TEST(AbtragTest, SwivelEveryBlock) {
 }
 
 }  // namespace
+// The depth shade of a cut at workpiece Z 1.5325 comes out with red 170; it
+// must not read as uncut interior material (170 in all bytes).
+TEST(AbtragTest, CutSurfacesNeverReadAsInterior) {
+  Simulationsprobe p({"T5", "S2000 M3", "F200", "G0 X5 Y15 Z25", "G1 Z1.5325", "G1 X35", "G0 Z25",
+                      "M30"});
+  KleinesTeil(p.lauf);
+  p.st().einrichtung.KollisionAn = false;  // the shaft goes deep
+  ASSERT_EQ(p.Simulieren(), "ok");
+  const Voxelfeld& f = p.st().voxelfeld;
+  long halb = 0, innen = 0;
+  for (int x = 1; x <= f.MaxX; ++x)
+    for (int y = 1; y <= f.MaxY; ++y)
+      for (int z = 1; z <= f.MaxZ; ++z) {
+        const std::uint8_t* v = f.Voxel(x, y, z);
+        const bool rot = v[0] == InnenFarbe, gruen = v[1] == InnenFarbe;
+        innen += rot && gruen && v[2] == InnenFarbe;
+        halb += (rot || gruen) && !(rot && gruen && v[2] == InnenFarbe);
+      }
+  EXPECT_GT(innen, 1000);
+  EXPECT_EQ(halb, 0);
+}
+
 }  // namespace tessaro::test
