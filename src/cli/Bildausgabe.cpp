@@ -82,7 +82,7 @@ bool BildzielPruefen(const Bildwunsch& w, std::string& fehler) {
 
 bool BildSchreiben(Steuerung& st, const Bildwunsch& w, std::string& fehler) {
   const Voxelfeld& f = st.voxelfeld;
-  if (!f.Angelegt()) {
+  if (!st.bilder.Bereit()) {
     fehler = "Kein Bild: es wurde kein Rohteil gebaut.";
     return false;
   }

@@ -37,6 +37,12 @@ void Bildaufbau::NachWerkstueckbau() {
   mitWerkzeug_ = true;
 }
 
+bool Bildaufbau::Bereit() const {
+  const Voxelfeld& f = st_.voxelfeld;
+  const Pixelpuffer& b = schraeg.WerkstueckBild;
+  return f.Angelegt() && b.Breite() == f.BildBreite + 2 && b.Hoehe() == f.BildHoehe + 2;
+}
+
 Bildbereich Bildaufbau::Neuzeichenbereich() const {
   const KartenRahmen& r = st_.werkzeugraster.SchneidenKarten.karten[0].rahmen;
   const int aMin = r.Leer() ? 0 : r.minX, aMax = r.Leer() ? 0 : r.maxX;
@@ -54,7 +60,7 @@ void Bildaufbau::WerkzeugZeigen() {
 }
 
 void Bildaufbau::Neuzeichnen() {
-  if (!st_.voxelfeld.Angelegt()) return;
+  if (!Bereit()) return;
   if (stand_ == Stand::Aktuell && !Schmutzrechteck.Leer())
     schraeg.BildNeuTeil(Neuzeichenbereich());
   else
@@ -66,7 +72,7 @@ void Bildaufbau::Neuzeichnen() {
 }
 
 void Bildaufbau::NeuzeichnenGanz() {
-  if (st_.voxelfeld.Angelegt()) {
+  if (Bereit()) {
     stand_ = Stand::GanzFaellig;
     ansicht_ = Ansicht::Schraeg;
     mitWerkzeug_ = true;
@@ -76,7 +82,7 @@ void Bildaufbau::NeuzeichnenGanz() {
 }
 
 void Bildaufbau::Aktualisieren() {
-  if (!st_.voxelfeld.Angelegt()) return;
+  if (!Bereit()) return;
   if (stand_ == Stand::VornFaellig) schraeg.BildVorn();
   if (stand_ == Stand::GanzFaellig) schraeg.BildNeuGanz();
   stand_ = Stand::Aktuell;
@@ -85,7 +91,7 @@ void Bildaufbau::Aktualisieren() {
 }
 
 void Bildaufbau::ZeigeAnsicht(Ansicht ansicht, std::optional<int> p) {
-  if (!st_.voxelfeld.Angelegt()) return;
+  if (!Bereit()) return;
   Aktualisieren();
   ansicht_ = ansicht;
   mitWerkzeug_ = false;

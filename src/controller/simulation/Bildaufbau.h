@@ -44,6 +44,9 @@ class Bildaufbau {
   void NeuzeichnenGanz();
   // Does the drawing that is due, so that the buffers show the present state.
   void Aktualisieren();
+  // A blank is built and the pictures have its size (a failed build may have
+  // changed the extents since).
+  bool Bereit() const;
 
   // A view button (without section) or a section scroll bar at position p
   // (0..Schnittansicht::SchnittMax). Ansicht::Schraeg is the oblique picture without the tool.
