@@ -5,10 +5,7 @@ namespace tessaro {
 namespace {
 // The start of a run as the simulation command makes it; false when refused.
 bool Beginnen(Steuerung& st, std::int64_t satzGrenze) {
-  st.meldungen.SetzeLaufOrt(st.ui.AktiverTab(), 0);
-  st.meldungen.FehlerZuruecksetzen();
-  if (!st.pruefung.StartPruefen()) return false;
-  st.pruefung.PHASESimulation_Ein();
+  if (!st.pruefung.SimulationBeginnen()) return false;
   st.bahn.SatzGrenze = satzGrenze;
   return true;
 }

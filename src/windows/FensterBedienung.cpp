@@ -4,6 +4,7 @@
 
 #include "Dialoge.h"
 #include "Tessaro1.h"
+#include "TessaroSim.h"
 #include "myObjecte.h"
 
 namespace tessaro {
@@ -98,6 +99,7 @@ void FensterBedienung::EreignisseVerarbeiten() {
   const auto jetzt = std::chrono::steady_clock::now();
   if (jetzt - letzteEreignisse_ < EreignisTakt) return;
   letzteEreignisse_ = jetzt;
+  fenster_.Simulationsfenster().AnzeigeNachholen();
   QCoreApplication::processEvents();
 }
 
@@ -105,9 +107,25 @@ void FensterBedienung::FehlerZeileZeigen(int programm, int zeile1) {
   fenster_.FehlerZeileZeigen(programm, zeile1);
 }
 
-// The parameter list and the simulation window come with their own windows;
-// until then there is nothing to update or hide.
+// The parameter list comes with its own window; until then there is nothing to update.
 void FensterBedienung::ParameterGeaendert(int, double) {}
-void FensterBedienung::SimulationsfensterVerbergen() {}
+
+void FensterBedienung::SimulationsfensterVerbergen() {
+  fenster_.Simulationsfenster().Verbergen();
+  fenster_.activateWindow();
+}
+
+bool FensterBedienung::SimSichtbar() const {
+  return fenster_.Simulationsfenster().isVisible();
+}
+
+void FensterBedienung::SimNeuzeichnen(bool) {
+  fenster_.Simulationsfenster().Neuzeichnen();
+}
+
+void FensterBedienung::SimAnzeige(const Simulationsstatus& status) {
+  fenster_.Simulationsfenster().Anzeigen(status);
+  fenster_.LaufzeileZeigen(status.ZeileProgramm, status.ZeileNummer);
+}
 
 }  // namespace tessaro

@@ -40,9 +40,9 @@ class FensterBedienung : public Bedienung {
   void FehlerZeileZeigen(int programm, int zeile1) override;
   void ParameterGeaendert(int nummer, double wert) override;
   void SimulationsfensterVerbergen() override;
-  bool SimSichtbar() const override { return false; }
-  void SimNeuzeichnen(bool) override {}
-  void SimAnzeige(const Simulationsstatus&) override {}
+  bool SimSichtbar() const override;
+  void SimNeuzeichnen(bool ganz) override;
+  void SimAnzeige(const Simulationsstatus& status) override;
 
  private:
   TTessaro_Main& fenster_;

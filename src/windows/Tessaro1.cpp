@@ -9,6 +9,7 @@
 #include "Dialoge.h"
 #include "PnlUProg.h"
 #include "PnlWarnung.h"
+#include "TessaroSim.h"
 #include "myObjecte.h"
 
 namespace tessaro {
@@ -38,6 +39,7 @@ TTessaro_Main::TTessaro_Main(Dialoge& dialoge, QString einstellungsDatei, QWidge
   layout->addWidget(hinweisZeile_);
   layout->addWidget(seiten_, 1);
   setCentralWidget(mitte);
+  sim_ = new TSimFstr(st_, this);
 
   BefehleAnlegen();
   DialogeAnlegen();
@@ -52,9 +54,9 @@ TTessaro_Main::TTessaro_Main(Dialoge& dialoge, QString einstellungsDatei, QWidge
 TTessaro_Main::~TTessaro_Main() = default;
 
 void TTessaro_Main::closeEvent(QCloseEvent* event) {
-  // A panel waiting for its answer holds a loop inside a command; the window
-  // must outlive it.
-  if (pnlWarnung_->Wartet() || pnlUProg_->Wartet()) {
+  // A panel waiting for its answer or a run holds a loop inside a command;
+  // the window must outlive it.
+  if (pnlWarnung_->Wartet() || pnlUProg_->Wartet() || st_.pruefung.SimPhase) {
     dialoge_.Piep();
     event->ignore();
     return;

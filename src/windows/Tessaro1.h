@@ -28,6 +28,7 @@ class TmyTabSheet;
 class TPnlNullpunkte;
 class TPnlUProg;
 class TPnlWarnung;
+class TSimFstr;
 
 class TTessaro_Main : public QMainWindow {
   Q_OBJECT
@@ -68,13 +69,22 @@ class TTessaro_Main : public QMainWindow {
   void WarnpanelZeigen(const QString& text);
   void FehlerZeileZeigen(int programm, int zeile1);
 
+  // Tessaro1Simulation.cpp
+  // Starts the simulation of the active main program: F7, and the workpiece
+  // dialog when it was opened for the run. A beep while a run is active.
+  void SimulationStarten();
+  TSimFstr& Simulationsfenster() const { return *sim_; }
+  // Marks the line being run in its editor (1-based).
+  void LaufzeileZeigen(int programm, int zeile1);
+
  protected:
   void closeEvent(QCloseEvent* event) override;
 
  private:
   struct Aktionen {
     QAction *neuHpt, *neuU, *oeffneH, *oeffneU, *speichern, *speichernUnter, *schliessen, *beenden,
-        *ausschneiden, *kopieren, *einfuegen, *voreinstellung, *nullpunkte, *extras, *syntax;
+        *ausschneiden, *kopieren, *einfuegen, *voreinstellung, *nullpunkte, *extras, *syntax,
+        *simulation, *simBild;
     QMenu *bearbeiten, *ausfuehren;
     std::array<QAction*, LetzteDateienAnzahl> letzte;
   };
@@ -113,6 +123,10 @@ class TTessaro_Main : public QMainWindow {
   void EinstellungenLaden();
   void EinstellungenSichern();
   void FensterlageAnwenden();
+
+  // Tessaro1Simulation.cpp
+  void MenuSimulationClick();
+  void SpeedBtn_SimBildClick();
 
   // Tessaro1Pruefung.cpp
   void SpeedBtn_SyntaxPrClick();
@@ -154,6 +168,7 @@ class TTessaro_Main : public QMainWindow {
   TPnlNullpunkte* pnlNullpunkte_ = nullptr;
   TFrmWk* frmWk_ = nullptr;
   TFormExtras* formExtras_ = nullptr;
+  TSimFstr* sim_ = nullptr;
   Aktionen a_{};
 };
 

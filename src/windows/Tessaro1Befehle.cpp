@@ -80,7 +80,9 @@ void TTessaro_Main::BefehleAnlegen() {
       Befehl(a_.ausfuehren, "MenuVoreinstellung", "Voreinstellung", QKeySequence("Ctrl+W"));
   a_.nullpunkte = Befehl(a_.ausfuehren, "MenuNullpunkte", "Nullpunkte", QKeySequence("F6"));
   a_.extras = Befehl(a_.ausfuehren, "MenuItem_Extra", "Extras", QKeySequence("Ctrl+E"));
+  a_.simulation = Befehl(a_.ausfuehren, "MenuSimulation", "Simulation", QKeySequence("F7"));
   a_.syntax = Befehl(a_.ausfuehren, "MenuSyntax", "Syntaxprüfung", QKeySequence("Ctrl+F7"));
+  a_.simBild = Befehl(a_.ausfuehren, "MenuSimBild", "letztes Simulationsbild", QKeySequence("F8"));
 
   QToolBar* leiste = addToolBar("Werkzeugleiste");
   leiste->setObjectName("ToolBar1");
@@ -97,6 +99,10 @@ void TTessaro_Main::BefehleAnlegen() {
                 " Werkstück und Werkzeuge definieren  (Strg+W)", "Werkstück");
   Werkzeugknopf(leiste, a_.nullpunkte, "SpeedButton_Nullpunkte",
                 " Nullpunkte G54-G57 setzen.  (F6)", "G54");
+  Werkzeugknopf(leiste, a_.simBild, "SpeedBtn_SimBild", " Zeigt das letzte Simulationsbild.   (F8)",
+                {}, QStyle::SP_DesktopIcon);
+  Werkzeugknopf(leiste, a_.simulation, "SpeedBtn_Simulieren", " startet Simulationsfenster ",
+                "Simulieren  F7");
   Werkzeugknopf(leiste, a_.syntax, "SpeedBtn_SyntaxPr",
                 " syntaktische Pruefung (ohne Simulation)   (Strg+F7)", "Syntax?");
 
@@ -115,6 +121,8 @@ void TTessaro_Main::BefehleAnlegen() {
   connect(a_.nullpunkte, &QAction::triggered, this, &TTessaro_Main::SpeedButton_NullpunkteClick);
   connect(a_.extras, &QAction::triggered, this, &TTessaro_Main::MenuItem_ExtraClick);
   connect(a_.syntax, &QAction::triggered, this, &TTessaro_Main::SpeedBtn_SyntaxPrClick);
+  connect(a_.simulation, &QAction::triggered, this, &TTessaro_Main::MenuSimulationClick);
+  connect(a_.simBild, &QAction::triggered, this, &TTessaro_Main::SpeedBtn_SimBildClick);
 }
 
 void TTessaro_Main::BefehleFreigeben(bool bearbeiten, bool ausfuehren) {

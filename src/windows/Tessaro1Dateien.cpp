@@ -184,7 +184,7 @@ bool TTessaro_Main::MenuSpeichernUnterClick() {
 void TTessaro_Main::MenuSchliessenClick() {
   const int index = AktiverTab();
   TmyTabSheet* tab = Tab(index);
-  if (!tab) {
+  if (!tab || st_.pruefung.SimPhase) {  // a run reads the programs by their place
     dialoge_.Piep();
     return;
   }

@@ -50,6 +50,14 @@ void Pruefung::PHASESimulation_Aus() {
   st_.bahn.SchlangenLeeren();
 }
 
+bool Pruefung::SimulationBeginnen() {
+  st_.meldungen.SetzeLaufOrt(st_.ui.AktiverTab(), 0);
+  st_.meldungen.FehlerZuruecksetzen();
+  if (!StartPruefen()) return false;
+  PHASESimulation_Ein();
+  return true;
+}
+
 void Pruefung::SyntaxPruefen() {
   st_.meldungen.FehlerZuruecksetzen();
   st_.LaufStart();

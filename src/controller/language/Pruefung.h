@@ -14,6 +14,9 @@ class Pruefung {
   bool StartPruefen();
   void PHASESimulation_Ein();
   void PHASESimulation_Aus();
+  // The start of a simulation as the simulation command makes it: errors
+  // located at the top of the active program, the run phase entered. False when refused.
+  bool SimulationBeginnen();
   // Runs the check without showing anything; the channels hold the outcome.
   void SyntaxPruefen();
   // The user's command: check and show the result.

@@ -105,23 +105,32 @@ void Bildaufbau::ZeigeAnsicht(Ansicht ansicht, std::optional<int> p) {
   }
 }
 
-void Bildaufbau::Zusammensetzen(Pixelpuffer& ziel) {
+std::vector<Bildebene> Bildaufbau::Ebenen() {
   Aktualisieren();
-  ziel.Anlegen(ZeichenBild.Breite(), ZeichenBild.Hoehe(), Hintergrund);
   const Voxelfeld& f = st_.voxelfeld;
+  const int links = f.BildLinks - Rand, oben = f.BildOben - Rand;
   switch (ansicht_) {
     case Ansicht::Schraeg:
-      ziel.Mischen(schraeg.WerkstueckBild, f.BildLinks - Rand, f.BildOben - Rand);
-      if (!mitWerkzeug_) break;
-      ziel.Mischen(werkzeug.WerkzeugBild, werkzeug.Links - Rand, werkzeug.Oben - Rand);
-      ziel.Mischen(achsen.AchsenBild, Achsensymbol::Links(f) - Rand, Achsensymbol::Oben(f) - Rand);
-      break;
+      if (!mitWerkzeug_) return {{&schraeg.WerkstueckBild, links, oben, false}};
+      return {{&schraeg.WerkstueckBild, links, oben, false},
+              {&werkzeug.WerkzeugBild, werkzeug.Links - Rand, werkzeug.Oben - Rand, false},
+              {&achsen.AchsenBild, Achsensymbol::Links(f) - Rand, Achsensymbol::Oben(f) - Rand,
+               false}};
     case Ansicht::Unten:
-      ziel.Mischen(schraeg.HintenBild, f.BildLinks - Rand, f.BildOben - Rand);
-      break;
+      return {{&schraeg.HintenBild, links, oben, false}};
     default:
-      ziel.Deckend(ZeichenBild, 0, 0);
-      break;
+      return {{&ZeichenBild, 0, 0, true}};
+  }
+}
+
+void Bildaufbau::Zusammensetzen(Pixelpuffer& ziel) {
+  const std::vector<Bildebene> ebenen = Ebenen();
+  ziel.Anlegen(ZeichenBild.Breite(), ZeichenBild.Hoehe(), Hintergrund);
+  for (const Bildebene& e : ebenen) {
+    if (e.deckend)
+      ziel.Deckend(*e.bild, e.links, e.oben);
+    else
+      ziel.Mischen(*e.bild, e.links, e.oben);
   }
 }
 

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 #include "Achsensymbol.h"
 #include "Pixelpuffer.h"
@@ -28,6 +29,13 @@ struct Werkzeugspur {
   bool Leer() const { return spalteMin > spalteMax; }
   void Setzen(const std::array<int, 3>& pos);
   void Erweitern(const std::array<int, 3>& pos);
+};
+
+// One picture of the view shown and its top left corner in the drawing area.
+struct Bildebene {
+  const Pixelpuffer* bild;
+  int links, oben;
+  bool deckend;  // replaces what lies below instead of blending by alpha
 };
 
 class Bildaufbau {
@@ -52,6 +60,9 @@ class Bildaufbau {
   // (0..Schnittansicht::SchnittMax). Ansicht::Schraeg is the oblique picture without the tool.
   void ZeigeAnsicht(Ansicht ansicht, std::optional<int> schnitt = std::nullopt);
   Ansicht GezeigteAnsicht() const { return ansicht_; }
+  // The pictures of the view shown, bottom first, over the background of the
+  // drawing area; the window paints them as they stand.
+  std::vector<Bildebene> Ebenen();
   // The drawing area as the window paints it for the view shown.
   void Zusammensetzen(Pixelpuffer& ziel);
 

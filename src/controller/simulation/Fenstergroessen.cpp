@@ -11,8 +11,9 @@ namespace {
 constexpr int RechteSpalte = 190, UntereLeiste = 80;
 constexpr int RechteSpalteKompakt = 160, UntereLeisteKompakt = 56;
 constexpr int KompaktUnter = 600;
+}  // namespace
 
-Fensterlayout Anordnen(int breite, int hoehe) {
+Fensterlayout LayoutAusMass(int breite, int hoehe) {
   Fensterlayout l;
   l.breite = breite;
   l.hoehe = hoehe;
@@ -21,23 +22,22 @@ Fensterlayout Anordnen(int breite, int hoehe) {
   l.untenHoehe = l.kompakt ? UntereLeisteKompakt : UntereLeiste;
   return l;
 }
-}  // namespace
 
 Fensterlayout LayoutFuer(Fenstergroesse groesse, int bildschirmBreite, int bildschirmHoehe) {
   switch (groesse) {
     case Fenstergroesse::Winzig:
-      return Anordnen(500, 500);
+      return LayoutAusMass(500, 500);
     case Fenstergroesse::Mittel:
-      return Anordnen(780, 670);
+      return LayoutAusMass(780, 670);
     case Fenstergroesse::Gross:
-      return Anordnen(1030, 785);
+      return LayoutAusMass(1030, 785);
     case Fenstergroesse::XXL:
       break;
   }
-  return Anordnen(std::min(bildschirmBreite, 1900) - 30, std::min(bildschirmHoehe, 1070) - 30);
+  return LayoutAusMass(std::min(bildschirmBreite, 1900) - 30, std::min(bildschirmHoehe, 1070) - 30);
 }
 
-Fensterlayout StandardLayout() { return Anordnen(1030, 768); }
+Fensterlayout StandardLayout() { return LayoutAusMass(1030, 768); }
 
 const std::string& GroessenText(Fenstergroesse groesse) {
   static const std::array<std::string, 4> texte = {"winzig, aber schnell", "mittel", "groß",

@@ -25,6 +25,8 @@ struct Fensterlayout {
 // The screen size only matters for XXL; headless runs pass 1920 x 1080.
 Fensterlayout LayoutFuer(Fenstergroesse groesse, int bildschirmBreite = 1920,
                          int bildschirmHoehe = 1080);
+// The arrangement for a client area of the given size.
+Fensterlayout LayoutAusMass(int breite, int hoehe);
 // The window before any size has been chosen.
 Fensterlayout StandardLayout();
 

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "controller/Steuerung.h"
+#include "controller/geometry/Kinematiknamen.h"
 #include "controller/language/FehlerKatalog.h"
 
 namespace tessaro {
@@ -45,6 +46,7 @@ void Simulationslauf::SimStart() {
   Simulationsstatus& d = st_.status.daten;
   d = Simulationsstatus{};
   d.Einzelsatz = Einzelsatz;
+  d.Kinematik = KinematikName(st_.einrichtung.kinematik.KinematikIndex);
 }
 
 // The program has run to its end: what the last line shows, and a

@@ -23,6 +23,7 @@ struct Simulationsstatus {
   std::array<std::string, 2> Werkzeugwinkel;  // AT, BT
   std::array<std::string, 3> Raumwinkel;      // A, B, C
   std::string KinematikHinweis;
+  std::string Kinematik;  // the name of the machine kinematics in the setup
   std::string Zyklus;
 
   std::string Werkzeug = " T01 ";

@@ -1,0 +1,23 @@
+#pragma once
+// The drawing area of the simulation window: paints the core's pictures of
+// the view shown straight from their pixel buffers.
+
+#include <QWidget>
+
+namespace tessaro {
+
+class Bildaufbau;
+
+class TSimBild : public QWidget {
+  Q_OBJECT
+ public:
+  TSimBild(Bildaufbau& bilder, QWidget* parent);
+
+ protected:
+  void paintEvent(QPaintEvent* e) override;
+
+ private:
+  Bildaufbau& bilder_;
+};
+
+}  // namespace tessaro
