@@ -25,6 +25,7 @@ TPnlSimGeschw::TPnlSimGeschw(QWidget* parent) : QFrame(parent) {
   beschriftung_ = new QLabel("-   <<     Simulationsgeschwindigkeit     >>     +", this);
   beschriftung_->setObjectName("PnlSimGeschwText");
   beschriftung_->setAlignment(Qt::AlignCenter);
+  beschriftung_->setFont(QFont("Arial", 7));
   beschriftung_->setAttribute(Qt::WA_TransparentForMouseEvents);
   schieber_ = new QLabel(this);
   schieber_->setObjectName("ImgSchieben");

@@ -138,7 +138,7 @@ void TSimFstr::Anordnen() {
   hinweis_->setGeometry(8, 6, links - 16, 18);
   zyklus_->setGeometry(8, 24, links - 16, 18);
   for (QPushButton* k : {abbruch_, fertig_})
-    k->move((links - k->width()) / 2, std::max(oben / 8, 8));
+    k->move((links - k->width()) / 2, oben - k->height() - 12);  // below the part, not over it
   st_.tempo.SchieberBereich = unten_->geschwindigkeit()->Bereich();
   // Before the slider is first moved it stands where the driver's starting speed lies.
   if (schieber_ < 0) schieber_ = st_.tempo.SchieberBereich / 3 + 1;
