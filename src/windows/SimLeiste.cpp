@@ -13,10 +13,11 @@ namespace tessaro {
 namespace {
 // Sizes of the bar's parts in the normal and the compact arrangement.
 struct Masse {
-  int zeileHoehe, geschwBreite, knopfBreite, knopfHoehe, auswahlBreite, schrift;
+  int zeileHoehe, geschwBreite, knopfBreite, knopfHoehe, auswahlBreite, einzelBreite, schrift;
 };
-constexpr Masse Normal{26, 300, 80, 34, 100, 9};
-constexpr Masse Kompakt{20, 222, 66, 28, 82, 7};
+// The compact bar must fit beside the narrow column of the smallest window.
+constexpr Masse Normal{26, 300, 80, 34, 100, 110, 9};
+constexpr Masse Kompakt{20, 132, 54, 28, 80, 54, 7};
 constexpr int Rand = 4;
 }  // namespace
 
@@ -40,7 +41,7 @@ TPnlSimU::TPnlSimU(QWidget* parent) : QFrame(parent) {
   halt_ = knopf("BitBtn_Halt", "an&halten");
   weiter_ = knopf("BitBtn_weiter", "&weiter");
   weiter_->hide();
-  einzelS_ = knopf("BitBtnEinzelS", "nächster &Satz");
+  einzelS_ = knopf("BitBtnEinzelS", "&Satz");
   einzelS_->setToolTip("gibt den nächsten Satz frei  (Enter)");
   einzelS_->hide();
   folgesatz_ = new QRadioButton("&Folgesatz", this);
@@ -68,14 +69,14 @@ void TPnlSimU::resizeEvent(QResizeEvent*) {
   const int hoehe = std::min(m.knopfHoehe, height() - oben - 2);
   int x = Rand;
   geschw_->setGeometry(x, oben, m.geschwBreite, hoehe);
-  x += m.geschwBreite + 2 * Rand;
+  x += m.geschwBreite + Rand;
   halt_->setGeometry(x, oben, m.knopfBreite, hoehe);
   weiter_->setGeometry(x, oben, m.knopfBreite, hoehe);
-  x += m.knopfBreite + 2 * Rand;
+  x += m.knopfBreite + Rand;
   folgesatz_->setGeometry(x, oben, m.auswahlBreite, hoehe / 2);
   einzelsatz_->setGeometry(x, oben + hoehe / 2, m.auswahlBreite, hoehe / 2);
   x += m.auswahlBreite + Rand;
-  einzelS_->setGeometry(x, oben, std::max(m.knopfBreite + 30, 0), hoehe);
+  einzelS_->setGeometry(x, oben, m.einzelBreite, hoehe);
 }
 
 void TPnlSimU::Zeigen(const Simulationsstatus& s) {
