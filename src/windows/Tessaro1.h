@@ -146,9 +146,9 @@ class TTessaro_Main : public QMainWindow {
   void EinrichtungSichern();
   // Message 135 and the extras dialog again when a symbol is a comment character.
   void DialektPruefen();
-  // The one place where the workpiece dialog's OK goes on into a simulation:
-  // the blank is built for the chosen window size. The simulation window and
-  // its run join here.
+  // The run after the setup: the window at the setup's size, the blank built
+  // for it, then the simulation. F7 comes here directly, or through the
+  // workpiece dialog's OK when the setup asks for the dialog first.
   void SimulationNachVoreinstellung();
 
   Dialoge& dialoge_;

@@ -3,7 +3,6 @@
 // back into its block on OK.
 
 #include <QAction>
-#include <QScreen>
 #include <QTabWidget>
 
 #include "Dialoge.h"
@@ -97,13 +96,6 @@ bool TTessaro_Main::VoreinstellungVorSimulation() {
   if (!st_.einrichtung.WkzDlgVorSimulation) return false;
   frmWk_->Zeigen(true);
   return true;
-}
-
-void TTessaro_Main::SimulationNachVoreinstellung() {
-  const QSize schirm = screen()->size();
-  st_.werkstueck.SetzeFenster(
-      LayoutFuer(st_.einrichtung.SimFenster, schirm.width(), schirm.height()));
-  if (!st_.werkstueck.BaueWerkstueck()) st_.meldungen.ZeigeLaufFehler();
 }
 
 }  // namespace tessaro

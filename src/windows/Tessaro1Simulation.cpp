@@ -39,6 +39,12 @@ void TTessaro_Main::SimulationStarten() {
   FarbenAbgleichen();  // the run applied the program's dialect
   tab->WurdeSimuliert = true;
   tab->mySEdit()->setCursorPosition(0, 0);
+  if (VoreinstellungVorSimulation()) return;  // its OK goes on below
+  SimulationNachVoreinstellung();
+}
+
+void TTessaro_Main::SimulationNachVoreinstellung() {
+  sim_->GroesseWaehlen(st_.einrichtung.SimFenster);
   st_.werkstueck.SetzeFenster(sim_->Layout());
   if (!st_.werkstueck.BaueWerkstueck()) {
     st_.pruefung.PHASESimulation_Aus();

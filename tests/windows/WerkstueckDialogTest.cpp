@@ -213,7 +213,8 @@ class WerkstueckDialogTest : public QObject {
     Teil<QCheckBox>(p, "CheckBox_WkzDlg")->setChecked(true);
     Dialog(p)->findChildren<QRadioButton*>()[4]->click();  // "winzig, aber schnell"
     Dialog(p)->BtbWkzClick();
-    QVERIFY(p.fenster().VoreinstellungVorSimulation());
+    p.fenster().SimulationStarten();  // F7 opens the dialog first; its OK runs
+    QVERIFY(Dialog(p)->isVisible());
     QVERIFY(Dialog(p)->FuerSimulation());
     Form(p, 1);
     Tippen(p, TFrmWk::EdLaenge, "80");
@@ -249,6 +250,7 @@ class WerkstueckDialogTest : public QObject {
     const int unten = schichten[2].durchmesser, oben = schichten[schichten.size() - 2].durchmesser;
     QVERIFY2(std::abs(unten - 2 * oben) <= 2, qPrintable(QString("%1 %2").arg(unten).arg(oben)));
     QVERIFY(p.dialoge.gezeigt.empty());
+    QVERIFY(!p.fenster().steuerung().pruefung.SimPhase);  // and the run went to its end
   }
 
   void konturfehlerHaeltDenEditorOffen() {
