@@ -16,6 +16,7 @@
 #include <sstream>
 #include <string>
 
+#include "support/CliAufruf.h"
 #include "support/PngLesen.h"
 
 namespace tessaro::test {
@@ -29,21 +30,8 @@ const fs::path Quellen = TESSARO_QUELLEN;
 constexpr int Kanaltoleranz = 3;
 constexpr double ErlaubteAbweichungen = 0.002;
 
-struct Aufruf {
-  std::string text;
-  int code;
-};
-
-Aufruf Cli(const fs::path& ordner, const std::string& argumente) {
-  const std::string befehl = "cd '" + ordner.string() + "' && '" + TESSARO_CLI + "' simulate " +
-                             argumente + " 2>&1; echo \"@$?\"";
-  FILE* p = popen(befehl.c_str(), "r");
-  std::string text;
-  std::array<char, 4096> puffer;
-  while (std::size_t n = fread(puffer.data(), 1, puffer.size(), p)) text.append(puffer.data(), n);
-  pclose(p);
-  const std::size_t at = text.rfind('@');
-  return {text.substr(0, at), std::stoi(text.substr(at + 1))};
+Ausgabe Cli(const fs::path& ordner, const std::string& argumente) {
+  return Aufrufen(ordner, "simulate " + argumente);
 }
 
 // Pixels that differ by more than the channel tolerance.
@@ -84,8 +72,8 @@ TEST_F(BilderTest, FinishedPartsLookLikeTheirGoldenPictures) {
       z >> name;
       std::getline(z, optionen);
       const fs::path gemacht = tmp / name, golden = ordner / name;
-      const Aufruf a = Cli(ordner, optionen + " --png '" + gemacht.string() + "' MAIN.NC5");
-      ASSERT_EQ(a.code, 0) << zeile << "\n" << a.text;
+      const Ausgabe a = Cli(ordner, optionen + " --png '" + gemacht.string() + "' MAIN.NC5");
+      ASSERT_EQ(a.exitcode, 0) << zeile << "\n" << a.text;
       if (neu) fs::copy_file(gemacht, golden, fs::copy_options::overwrite_existing);
       Pixelpuffer ist, soll;
       ASSERT_TRUE(PngLesen(gemacht.string(), ist)) << zeile;
@@ -106,9 +94,9 @@ TEST_F(BilderTest, PictureHasTheDrawingAreaOfTheWindowSize) {
   for (const auto& [groesse, breite, hoehe] :
        {std::tuple{"tiny", 335, 439}, std::tuple{"medium", 585, 585}}) {
     const fs::path bild = tmp / "bild.png";
-    const Aufruf a =
+    const Ausgabe a =
         Cli(ordner, std::string("--size ") + groesse + " --png '" + bild.string() + "' MAIN.NC5");
-    ASSERT_EQ(a.code, 0) << a.text;
+    ASSERT_EQ(a.exitcode, 0) << a.text;
     Pixelpuffer p;
     ASSERT_TRUE(PngLesen(bild.string(), p));
     EXPECT_EQ(p.Breite(), breite) << groesse;
@@ -119,9 +107,9 @@ TEST_F(BilderTest, PictureHasTheDrawingAreaOfTheWindowSize) {
 // A run that ends in an error still gives the picture of the state at the abort.
 TEST_F(BilderTest, RunErrorStillWritesThePictureAndExitsWithOne) {
   const fs::path bild = tmp / "abbruch.png";
-  const Aufruf a = Cli(Quellen / "tests/cases/simulate/vorschub_fehlt",
+  const Ausgabe a = Cli(Quellen / "tests/cases/simulate/vorschub_fehlt",
                        "--size tiny --view top --png '" + bild.string() + "' MAIN.NC5");
-  EXPECT_EQ(a.code, 1) << a.text;
+  EXPECT_EQ(a.exitcode, 1) << a.text;
   Pixelpuffer p;
   EXPECT_TRUE(PngLesen(bild.string(), p));
 }
@@ -146,9 +134,9 @@ TEST_F(BilderTest, FailedPicturesLeaveNoFileBehind) {
       {"--view top", tmp, "ist ein Ordner"},
   };
   for (const Fall& f : faelle) {
-    const Aufruf a =
+    const Ausgabe a =
         Cli(ordner, "--size tiny " + f.optionen + " --png '" + f.ziel.string() + "' MAIN.NC5");
-    EXPECT_EQ(a.code, f.meldung.empty() ? 0 : 2) << f.optionen << "\n" << a.text;
+    EXPECT_EQ(a.exitcode, f.meldung.empty() ? 0 : 2) << f.optionen << "\n" << a.text;
     EXPECT_NE(a.text.find(f.meldung), std::string::npos) << f.optionen << "\n" << a.text;
   }
   std::ifstream rein(alt);
@@ -168,8 +156,8 @@ TEST_F(BilderTest, PictureOptionsWithoutAFileAreUsageErrors) {
   for (const char* optionen :
        {"--view top MAIN.NC5", "--section 3 MAIN.NC5", "--view vorn --png x.png MAIN.NC5",
         "--section drei --png x.png MAIN.NC5"}) {
-    const Aufruf a = Cli(ordner, optionen);
-    EXPECT_EQ(a.code, 2) << optionen;
+    const Ausgabe a = Cli(ordner, optionen);
+    EXPECT_EQ(a.exitcode, 2) << optionen;
     EXPECT_NE(a.text.find("Aufruf:"), std::string::npos) << a.text;
   }
   EXPECT_FALSE(fs::exists(ordner / "x.png"));

@@ -7,7 +7,12 @@
 #include <sstream>
 #include <string>
 
+#include "support/CliAufruf.h"
+
 namespace {
+
+using tessaro::test::Aufrufen;
+using tessaro::test::Ausgabe;
 
 namespace fs = std::filesystem;
 
@@ -16,24 +21,6 @@ std::string Lesen(const fs::path& p) {
   std::ostringstream s;
   s << f.rdbuf();
   return s.str();
-}
-
-struct Ausgabe {
-  std::string text;
-  int exitcode;
-};
-
-// Runs tessaro5-cli in the folder with the given arguments; stdout and stderr together.
-Ausgabe Aufrufen(const fs::path& ordner, const std::string& argumente) {
-  const std::string befehl = "cd '" + ordner.string() + "' && '" + TESSARO_CLI + "' " +
-                             argumente + " 2>&1; echo \"@$?\"";
-  FILE* p = popen(befehl.c_str(), "r");
-  std::string text;
-  std::array<char, 4096> puffer;
-  while (std::size_t n = fread(puffer.data(), 1, puffer.size(), p)) text.append(puffer.data(), n);
-  pclose(p);
-  const std::size_t at = text.rfind('@');
-  return {text.substr(0, at), std::stoi(text.substr(at + 1))};
 }
 
 const fs::path Quellen = TESSARO_QUELLEN;

@@ -1,13 +1,13 @@
 // tessaro5-cli elements: the element stream and the outcome, as a script sees them.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
+
+#include "support/CliAufruf.h"
 
 namespace {
 
@@ -17,20 +17,11 @@ struct Aufruf {
 };
 
 Aufruf ImOrdner(const std::string& ordner, const std::string& argumente) {
-  const std::string befehl =
-      "cd '" + ordner + "' && " + std::string(TESSARO_CLI) + " elements " + argumente + " 2>&1";
-  Aufruf a;
-  FILE* p = popen(befehl.c_str(), "r");
-  std::string zeile;
-  for (int c; (c = std::fgetc(p)) != EOF;) {
-    if (c != '\n') {
-      zeile += static_cast<char>(c);
-      continue;
-    }
-    a.zeilen.push_back(zeile);
-    zeile.clear();
-  }
-  a.code = WEXITSTATUS(pclose(p));
+  const tessaro::test::Ausgabe aus = tessaro::test::Aufrufen(ordner, "elements " + argumente);
+  Aufruf a{aus.exitcode, {}};
+  std::size_t anfang = 0;
+  for (std::size_t ende; (ende = aus.text.find('\n', anfang)) != std::string::npos; anfang = ende + 1)
+    a.zeilen.push_back(aus.text.substr(anfang, ende - anfang));
   return a;
 }
 

@@ -3,17 +3,7 @@
 #include <array>
 #include <utility>
 
-#include "controller/geometry/Kinematik.h"
-
 namespace tessaro {
-
-const std::string& KinematikName(int index) {
-  static const std::array<std::string, KinematikAnzahl> namen = {
-      "TAC",  "TBC",  "TAB",    "TBA", "TCA", "TCB", "*TABC", "TAWC", "TBWC", "TCWA",  "TCWB",
-      "TAWB", "TBWA", "*TABWC", "WAC", "WBC", "WAB", "WBA",   "WCA",  "WCB",  "*WABTC"};
-  static const std::string leer;
-  return index >= 0 && index < KinematikAnzahl ? namen[static_cast<std::size_t>(index)] : leer;
-}
 
 void VorgabeSetzen(Dialektvorgabe vorgabe, DialektEinstellungen& d) {
   struct Symbole {

@@ -1,15 +1,13 @@
 #pragma once
-// The extras dialog's knowledge: the names of the 21 kinematics, the symbol
-// presets of other controls, and the check that a symbol is no comment character.
+// The extras dialog's knowledge: the symbol presets of other controls and the
+// check that a symbol is no comment character.
 
 #include <string>
 
 #include "controller/Einrichtung.h"
+#include "controller/geometry/Kinematiknamen.h"
 
 namespace tessaro {
-
-// "TAC" .. "*WABTC"; empty outside 0..20.
-const std::string& KinematikName(int index);
 
 enum class Dialektvorgabe { Heidenhain, HaasFanuc, Sinumerik, Werkseinstellung };
 

@@ -4,9 +4,10 @@
 
 #include <string>
 
+#include "Kinematik.h"
+
 namespace tessaro {
 
-constexpr int KinematikAnzahl = 21;
 // An index outside 0..20 gives an empty name.
 const std::string& KinematikName(int index);
 
