@@ -16,10 +16,8 @@ namespace {
 constexpr double KleinsteZustellung = 0.001;
 }  // namespace
 
-Zyklusablauf Zyklen::Bohren(std::string text) {
+Zyklusablauf Zyklen::Bohren() {
   Bahn& b = st_.bahn;
-  ZyklusText = std::move(text);
-  ZyklusText.erase(0, 3);
   Zyklusleser p(st_, ZyklusText);
   Zyklusrahmen r(st_, ZyklusNummer);
   r.Lesen(p, true);

@@ -8,10 +8,8 @@
 
 namespace tessaro {
 
-Zyklusablauf Zyklen::Gewindebohren(std::string text) {
+Zyklusablauf Zyklen::Gewindebohren() {
   Bahn& b = st_.bahn;
-  ZyklusText = std::move(text);
-  ZyklusText.erase(0, 3);
   Zyklusleser p(st_, ZyklusText);
   Zyklusrahmen r(st_, ZyklusNummer);
   const bool reiben = r.G == 85;

@@ -12,10 +12,8 @@
 
 namespace tessaro {
 
-Zyklusablauf Zyklen::Kreisnut(std::string text, double ar) {
+Zyklusablauf Zyklen::Kreisnut(double ar) {
   Bahn& b = st_.bahn;
-  ZyklusText = std::move(text);
-  ZyklusText.erase(0, 3);
   Zyklusleser p(st_, ZyklusText);
   Zyklusrahmen r(st_, 75);
   double bp = 0.0, rp = 0.0, ao = 0.0, an = 0.0, ap = 0.0;

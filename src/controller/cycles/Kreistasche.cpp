@@ -14,11 +14,9 @@
 
 namespace tessaro {
 
-Zyklusablauf Zyklen::Kreistasche(std::string text, double ar) {
+Zyklusablauf Zyklen::Kreistasche(double ar) {
   Bahn& b = st_.bahn;
   const bool sim = st_.pruefung.SimPhase;
-  ZyklusText = std::move(text);
-  ZyklusText.erase(0, 3);
   Zyklusleser p(st_, ZyklusText);
   Zyklusrahmen r(st_, 73);
   double radius = 0.0, rz = 0.0, d = 0.0, db = 80.0, rh = 0.0, dh = 0.0;

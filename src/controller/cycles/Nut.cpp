@@ -11,10 +11,8 @@
 
 namespace tessaro {
 
-Zyklusablauf Zyklen::Nut(std::string text, double ar) {
+Zyklusablauf Zyklen::Nut(double ar) {
   Bahn& b = st_.bahn;
-  ZyklusText = std::move(text);
-  ZyklusText.erase(0, 3);
   Zyklusleser p(st_, ZyklusText);
   Zyklusrahmen r(st_, 74);
   double lp = 0.0, bp = 0.0;

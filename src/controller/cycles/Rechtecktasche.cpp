@@ -47,11 +47,9 @@ Zyklusablauf Planfraesen(const Zyklen& zy, Taschenbahn& tb, const Rechteck& p,
 
 }  // namespace
 
-Zyklusablauf Zyklen::Rechtecktasche(std::string text, double ar) {
+Zyklusablauf Zyklen::Rechtecktasche(double ar) {
   Bahn& b = st_.bahn;
   const bool sim = st_.pruefung.SimPhase;
-  ZyklusText = std::move(text);
-  ZyklusText.erase(0, 3);
   Zyklusleser p(st_, ZyklusText);
   Zyklusrahmen r(st_, 72);
   Rechteck re;

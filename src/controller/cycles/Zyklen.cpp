@@ -62,19 +62,21 @@ Zyklusablauf Zyklen::ZyklusLaufen(double ar) {
   std::string text = ui.Zeile(ZyklusProgramm, ZyklusZeile);
   st_.scanner.SatzNormieren(text);
   if (st_.scanner.ErstesWort(text) == "N") st_.scanner.WertNehmen("N", text);
+  ZyklusText = std::move(text);
+  ZyklusText.erase(0, 3);  // the G word: every cycle reads only its parameters
   switch (ZyklusNummer) {
     case 81: case 82: case 83:
-      return Bohren(std::move(text));
+      return Bohren();
     case 84: case 85:
-      return Gewindebohren(std::move(text));
+      return Gewindebohren();
     case 72:
-      return Rechtecktasche(std::move(text), ar);
+      return Rechtecktasche(ar);
     case 73:
-      return Kreistasche(std::move(text), ar);
+      return Kreistasche(ar);
     case 74:
-      return Nut(std::move(text), ar);
+      return Nut(ar);
     case 75:
-      return Kreisnut(std::move(text), ar);
+      return Kreisnut(ar);
     default:
       return {};
   }

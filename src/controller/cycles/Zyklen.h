@@ -68,14 +68,14 @@ class Zyklen {
 
   // Fetches the defining block again and runs its cycle at the tool position.
   Zyklusablauf ZyklusLaufen(double ar);
-  Zyklusablauf Bohren(std::string text);         // G81..G83
-  Zyklusablauf Gewindebohren(std::string text);  // G84, G85
+  Zyklusablauf Bohren();         // G81..G83
+  Zyklusablauf Gewindebohren();  // G84, G85
   void Spanschritt(Zyklusrahmen& r, double z, double vb, double verweilen);
   // Pockets and slots, turned by the call's angle AR.
-  Zyklusablauf Rechtecktasche(std::string text, double ar);  // G72
-  Zyklusablauf Kreistasche(std::string text, double ar);     // G73
-  Zyklusablauf Nut(std::string text, double ar);             // G74
-  Zyklusablauf Kreisnut(std::string text, double ar);        // G75
+  Zyklusablauf Rechtecktasche(double ar);  // G72
+  Zyklusablauf Kreistasche(double ar);     // G73
+  Zyklusablauf Nut(double ar);             // G74
+  Zyklusablauf Kreisnut(double ar);        // G75
   // A stepover DB of nothing would never clear the pocket: the message at the definition.
   bool StepoverPruefen(double db);
 
