@@ -44,8 +44,9 @@ const std::string& UIMeldung(int n) {
       "",
       "Kein Text markiert!",
       "Simulationsbildschirm verkleinern",
-      "tessaro5.example.org",
-      "tessaro5.example.org/hilfe",
+      // No web address belongs to this project; the info window names its help instead.
+      "",
+      "",
       "", "", "", "", "", "",
   };
   static const std::string leer;

@@ -8,6 +8,8 @@
 
 #include "controller/Bedienung.h"
 
+class QPrinter;
+
 namespace tessaro {
 
 enum class Dialogart { Schlicht, Frage, Warnung, Fehler, Bestaetigung };
@@ -28,6 +30,9 @@ class Dialoge {
                                const QString& ordner) = 0;
   virtual QString DateiSpeichern(const QString& titel, const QString& filter, const QString& ordner,
                                  const QString& name) = 0;
+
+  // The print dialog: chooses and sets up `drucker`; false when cancelled.
+  virtual bool DruckerWaehlen(QPrinter& drucker) = 0;
 
   virtual void Piep() = 0;
   // Starts a sound by its name, e.g. "Sounds\\Oh_oh1.wav"; never waits for it.

@@ -8,6 +8,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "Hilfe.h"
 #include "Rueckfragen.h"
 
 namespace tessaro {
@@ -27,6 +28,7 @@ TPnlNullpunkte::TPnlNullpunkte(QTabWidget* seiten, Dialoge& dialoge)
       dialoge_(dialoge),
       StringGrid_Nullpunkte(new QTableWidget(Zeilen - 1, Spalten - 1, this)) {
   setObjectName("Panel_Nullpunkte");
+  HilfeAnbinden(this, HilfeThema::Nullpunkte);
   setToolTip(QString(Hinweis).replace("\r\n", "\n"));
   auto* titel = new QLabel("An der Maschine abzuspeichernde Nullpunkte ", this);
   QFont fett = titel->font();

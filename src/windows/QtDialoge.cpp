@@ -4,8 +4,11 @@
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
 #include <QPushButton>
 #include <QTimer>
+
+#include "Hilfe.h"
 
 namespace tessaro {
 
@@ -71,6 +74,7 @@ QString QtDialoge::DateiOeffnen(const QString& titel, const QString& filter,
                                 const QString& ordner) {
   QFileDialog d(eltern_, titel, ordner);
   d.setFileMode(QFileDialog::ExistingFile);
+  HilfeAnbinden(&d, HilfeThema::Oeffnen);
   d.setOption(QFileDialog::DontUseNativeDialog);  // its filters ignore the case of *.NC5
   FilterSetzen(d, filter);
   return d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty() ? d.selectedFiles().first()
@@ -81,6 +85,7 @@ QString QtDialoge::DateiSpeichern(const QString& titel, const QString& filter,
                                   const QString& ordner, const QString& name) {
   QFileDialog d(eltern_, titel, ordner);
   d.setAcceptMode(QFileDialog::AcceptSave);
+  HilfeAnbinden(&d, HilfeThema::Speichern);
   d.setFileMode(QFileDialog::AnyFile);
   // The window asks its own overwrite question, with its own buttons.
   d.setOptions(QFileDialog::DontConfirmOverwrite | QFileDialog::DontUseNativeDialog);
@@ -88,6 +93,11 @@ QString QtDialoge::DateiSpeichern(const QString& titel, const QString& filter,
   if (!name.isEmpty()) d.selectFile(name);
   return d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty() ? d.selectedFiles().first()
                                                                        : QString();
+}
+
+bool QtDialoge::DruckerWaehlen(QPrinter& drucker) {
+  QPrintDialog d(&drucker, eltern_);
+  return d.exec() == QDialog::Accepted;
 }
 
 void QtDialoge::Piep() {

@@ -42,6 +42,7 @@ TTessaro_Main::TTessaro_Main(Dialoge& dialoge, QString einstellungsDatei, QWidge
   sim_ = new TSimFstr(st_, this);
 
   BefehleAnlegen();
+  HilfeAnlegen();
   DialogeAnlegen();
   EinstellungenLaden();
   FensterlageAnwenden();

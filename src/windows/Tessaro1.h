@@ -23,7 +23,9 @@ namespace tessaro {
 
 class Dialoge;
 class TFormExtras;
+class TFrmInfo;
 class TFrmWk;
+class THilfe;
 class TmyTabSheet;
 class TPnlNullpunkte;
 class TPnlUProg;
@@ -74,6 +76,13 @@ class TTessaro_Main : public QMainWindow {
   // dialog when it was opened for the run. A beep while a run is active.
   void SimulationStarten();
   TSimFstr& Simulationsfenster() const { return *sim_; }
+
+  // Tessaro1Hilfe.cpp
+  THilfe& Hilfe() const { return *hilfe_; }
+  TFrmInfo& Info() const { return *info_; }
+  // The help folder's start page; empty when the program has no help beside it.
+  QString HilfeStartseite() const;
+  void MenuDruckenClick();
   // Marks the line being run in its editor (1-based).
   void LaufzeileZeigen(int programm, int zeile1);
 
@@ -84,7 +93,7 @@ class TTessaro_Main : public QMainWindow {
   struct Aktionen {
     QAction *neuHpt, *neuU, *oeffneH, *oeffneU, *speichern, *speichernUnter, *schliessen, *beenden,
         *ausschneiden, *kopieren, *einfuegen, *voreinstellung, *nullpunkte, *extras, *syntax,
-        *simulation, *simBild;
+        *simulation, *simBild, *drucken;
     QMenu *bearbeiten, *ausfuehren;
     std::array<QAction*, LetzteDateienAnzahl> letzte;
   };
@@ -98,6 +107,10 @@ class TTessaro_Main : public QMainWindow {
   void MenuKopierenClick();
   void MenuEinfuegenClick();
   void MenuBeendenClick();
+
+  // Tessaro1Hilfe.cpp
+  void HilfeAnlegen();
+  void SpeedButton_DirektF1Click();
 
   // Tessaro1Tabs.cpp
   TmyTabSheet* TabAnlegen(bool hauptprogramm);
@@ -169,6 +182,8 @@ class TTessaro_Main : public QMainWindow {
   TFrmWk* frmWk_ = nullptr;
   TFormExtras* formExtras_ = nullptr;
   TSimFstr* sim_ = nullptr;
+  THilfe* hilfe_ = nullptr;
+  TFrmInfo* info_ = nullptr;
   Aktionen a_{};
 };
 

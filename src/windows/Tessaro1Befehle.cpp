@@ -57,6 +57,7 @@ void TTessaro_Main::BefehleAnlegen() {
   a_.speichern = Befehl(datei, "MenuSpeichern", "Speichern", QKeySequence("Ctrl+S"));
   a_.speichernUnter = Befehl(datei, "MenuSpeichernUnter", "Speichern unter ...");
   a_.schliessen = Befehl(datei, "MenuSchliessen", "Aktuelle Datei schließen");
+  a_.drucken = Befehl(datei, "MenuDrucken", "Drucken", QKeySequence("Ctrl+P"));
   datei->addSeparator();
   for (int k = 1; k <= LetzteDateienAnzahl; ++k) {
     QAction* a = datei->addAction(QString());
@@ -126,7 +127,8 @@ void TTessaro_Main::BefehleAnlegen() {
 }
 
 void TTessaro_Main::BefehleFreigeben(bool bearbeiten, bool ausfuehren) {
-  for (QAction* a : {a_.speichern, a_.speichernUnter, a_.schliessen}) a->setEnabled(bearbeiten);
+  for (QAction* a : {a_.speichern, a_.speichernUnter, a_.schliessen, a_.drucken})
+    a->setEnabled(bearbeiten);
   a_.bearbeiten->setEnabled(bearbeiten);
   for (QAction* a : a_.bearbeiten->actions()) a->setEnabled(bearbeiten);
   a_.ausfuehren->setEnabled(ausfuehren);

@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include "Aussenkontur.h"
+#include "Hilfe.h"
 #include "Rohteilbild.h"
 #include "WkzTabelle.h"
 #include "controller/einrichtung/Rohteilformen.h"
@@ -36,6 +37,7 @@ QRadioButton* Auswahl(QButtonGroup* gruppe, QWidget* eltern, const QString& text
 TFrmWk::TFrmWk(Einrichtung& einrichtung, Dialoge& dialoge, QWidget* eltern)
     : QDialog(eltern, Qt::Dialog | Qt::FramelessWindowHint), e_(einrichtung), dialoge_(dialoge) {
   setObjectName("FrmWk");
+  HilfeAnbinden(this, HilfeThema::Werkstueck);
   setWindowTitle(Titel);
   setWindowModality(Qt::ApplicationModal);
   setStyleSheet("QDialog#FrmWk { border: 2px solid #50607a; }");

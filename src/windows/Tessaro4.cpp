@@ -14,6 +14,7 @@
 
 #include "Dialoge.h"
 #include "Kinematikbild.h"
+#include "Hilfe.h"
 #include "Rueckfragen.h"
 #include "controller/geometry/Kinematik.h"
 #include "controller/language/FehlerKatalog.h"
@@ -43,6 +44,7 @@ TFormExtras::TFormExtras(Einrichtung& einrichtung, Dialoge& dialoge, QWidget* el
       bild_(new TKinematikbild(this)),
       meldung_(new QLabel(this)) {
   setObjectName("FormExtras");
+  HilfeAnbinden(this, HilfeThema::Extras);
   setWindowTitle("Tessaro Extras");
   setWindowModality(Qt::ApplicationModal);
   Edit_Komment->setObjectName("Edit_Komment");

@@ -9,6 +9,7 @@
 #include <QScrollBar>
 #include <QToolButton>
 
+#include "Hilfe.h"
 #include "SimBild.h"
 #include "SimLeiste.h"
 #include "SimSchieber.h"
@@ -44,6 +45,7 @@ QPushButton* Endschild(QWidget* eltern, const char* name, const QString& text,
 
 TSimFstr::TSimFstr(Steuerung& st, QWidget* parent) : QWidget(parent, Qt::Window), st_(st) {
   setObjectName("SimFstr");
+  HilfeAnbinden(this, HilfeThema::Simulation);
   setWindowTitle(" Tessaro5 - Simulation ");
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
   setToolTip(Tastenhinweis());

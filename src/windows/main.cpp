@@ -1,5 +1,6 @@
 // tessaro5 [PROGRAMM.NC5 | UNTERPROGRAMM.NC6 ...]
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -9,7 +10,9 @@
 #include "Anwendung.h"
 #include "QtDialoge.h"
 #include "Tessaro1.h"
+#include "controller/UIMeldung.h"
 #include "files/Einstellungen.h"
+#include "splash.h"
 
 int main(int argc, char** argv) {
   tessaro::TessaroAnwendung app(argc, argv);
@@ -24,6 +27,13 @@ int main(int argc, char** argv) {
   tessaro::QtDialoge dialoge;
   tessaro::TTessaro_Main fenster(dialoge, einstellungen);
   dialoge.SetzeEltern(&fenster);
+  fenster.Info().exec();  // the start-up screen; its timer ends it after a second
+  // Checked here and not by the window, which tests run without an installed help.
+  if (fenster.HilfeStartseite().isEmpty())
+    dialoge.Meldung(tessaro::Dialogart::Warnung, "Tessaro5",
+                    QString::fromStdString(tessaro::UIMeldung(19)) +
+                        QDir::cleanPath(QCoreApplication::applicationDirPath() +
+                                        "/../share/tessaro5/help/100.html"));
   fenster.show();
   const QStringList argumente = app.arguments();
   for (int i = 1; i < argumente.size(); ++i) fenster.DateiAusBefehlszeile(argumente[i]);

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "Hervorhebung.h"
+#include "Hilfe.h"
 
 namespace tessaro {
 
@@ -24,6 +25,7 @@ TmyTabSheet::TmyTabSheet(bool hauptprogramm, const Dialekt& dialekt, QWidget* pa
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(mySEdit_);
+  HilfeAnbinden(mySEdit_, HilfeThema::Editor);
 
   const QColor hintergrund = hauptprogramm ? HauptHintergrund : UnterHintergrund;
   hervorhebung_ = new Hervorhebung(dialekt, hintergrund, mySEdit_);

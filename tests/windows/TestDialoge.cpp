@@ -1,5 +1,7 @@
 #include "TestDialoge.h"
 
+#include <QPrinter>
+
 namespace tessaro {
 
 namespace {
@@ -35,6 +37,15 @@ QString TestDialoge::DateiSpeichern(const QString&, const QString&, const QStrin
                                     const QString&) {
   ++dateidialoge;
   return Naechster(speichern);
+}
+
+bool TestDialoge::DruckerWaehlen(QPrinter& drucker) {
+  ++druckdialoge;
+  const QString datei = Naechster(drucken);
+  if (datei.isEmpty()) return false;
+  drucker.setOutputFormat(QPrinter::PdfFormat);
+  drucker.setOutputFileName(datei);
+  return true;
 }
 
 void TestDialoge::Warten(int millisekunden) {

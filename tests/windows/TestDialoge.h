@@ -22,12 +22,14 @@ class TestDialoge : public Dialoge {
   std::deque<Antwort> antworten;        // for questions; none left: closed
   std::deque<QString> oeffnen;          // names chosen in open dialogs; none left: cancelled
   std::deque<QString> speichern;        // likewise for save dialogs
+  std::deque<QString> drucken;          // PDF files chosen in print dialogs; none left: cancelled
   std::function<void(int)> beimWarten;  // looks at the windows while time passes
 
   std::vector<Gezeigt> gezeigt;
   QStringList klaenge;
   int piepser = 0;
   int dateidialoge = 0;
+  int druckdialoge = 0;
   std::vector<int> wartezeiten;
 
   Antwort Frage(Dialogart art, const QString& titel, const QString& text,
@@ -36,6 +38,7 @@ class TestDialoge : public Dialoge {
   QString DateiOeffnen(const QString& titel, const QString& filter, const QString& ordner) override;
   QString DateiSpeichern(const QString& titel, const QString& filter, const QString& ordner,
                          const QString& name) override;
+  bool DruckerWaehlen(QPrinter& drucker) override;
   void Piep() override { ++piepser; }
   void Klang(const QString& name) override { klaenge << name; }
   void Warten(int millisekunden) override;

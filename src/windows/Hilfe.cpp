@@ -1,0 +1,109 @@
+#include "Hilfe.h"
+
+#include <Qsci/qsciscintilla.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QWidget>
+#include <cctype>
+
+#include "HilfeFenster.h"
+#include "controller/Steuerung.h"
+
+namespace tessaro {
+
+namespace {
+constexpr const char* ThemaEigenschaft = "hilfeThema";
+
+const QWidget* ThemaTraeger(const QWidget* w) {
+  for (; w; w = w->parentWidget())
+    if (w->property(ThemaEigenschaft).toInt() > 0) return w;
+  return nullptr;
+}
+}  // namespace
+
+void HilfeAnbinden(QWidget* fenster, int thema) {
+  fenster->setProperty(ThemaEigenschaft, thema);
+}
+
+int HilfeThemaVon(const QWidget* w) {
+  const QWidget* t = ThemaTraeger(w);
+  return t ? t->property(ThemaEigenschaft).toInt() : 0;
+}
+
+int EditorZeilenThema(Steuerung& st, std::string zeile) {
+  Scanner& sc = st.scanner;
+  const std::size_t g = sc.WortPosition("G", zeile);
+  // Only a plain number is read: a formula would be evaluated, and looking
+  // something up must not change the parameters or report anything.
+  if (g == std::string::npos || g + 1 >= zeile.size() ||
+      !std::isdigit(static_cast<unsigned char>(zeile[g + 1])))
+    return HilfeThema::Befehle;
+  const std::string wert = sc.WertNehmen("G", zeile);
+  // A formula or anything else that is no plain whole number has no G topic.
+  if (wert.empty() || wert.size() > 3 || wert.find_first_not_of("0123456789") != std::string::npos)
+    return HilfeThema::Befehle;
+  return HilfeThema::GBefehl(std::stoi(wert));
+}
+
+THilfe::THilfe(Steuerung& st, QString ordner, QObject* parent)
+    : QObject(parent), st_(st), ordner_(std::move(ordner)) {
+  qApp->installEventFilter(this);
+}
+
+THilfe::~THilfe() {
+  delete fenster_;
+}
+
+THilfeFenster* THilfe::Fenster() const {
+  return fenster_;
+}
+
+void THilfe::ZeigeHilfe(int thema) {
+  if (!fenster_) fenster_ = new THilfeFenster(ordner_);
+  fenster_->ThemaZeigen(thema);
+  // Over a modal dialog the help must be modal itself, or it takes no input.
+  const QWidget* modal = QApplication::activeModalWidget();
+  const Qt::WindowModality art = modal && modal != fenster_ ? Qt::ApplicationModal : Qt::NonModal;
+  if (fenster_->windowModality() != art) {
+    fenster_->hide();
+    fenster_->setWindowModality(art);
+  }
+  fenster_->show();
+  fenster_->raise();
+  fenster_->activateWindow();
+}
+
+int THilfe::KontextThema(QWidget* w) {
+  const QWidget* traeger = ThemaTraeger(w);
+  if (!traeger) return 0;
+  const int thema = traeger->property(ThemaEigenschaft).toInt();
+  if (thema != HilfeThema::Editor) return thema;
+  const auto* editor = qobject_cast<const QsciScintilla*>(traeger);
+  if (!editor) return HilfeThema::Uebersicht;
+  int zeile = 0, spalte = 0;
+  editor->getCursorPosition(&zeile, &spalte);
+  QString text = editor->text(zeile);
+  while (text.endsWith('\n') || text.endsWith('\r')) text.chop(1);
+  return EditorZeilenThema(st_, text.toStdString());
+}
+
+bool THilfe::eventFilter(QObject* ziel, QEvent* ereignis) {
+  const bool istF1 =
+      (ereignis->type() == QEvent::KeyPress || ereignis->type() == QEvent::ShortcutOverride) &&
+      static_cast<QKeyEvent*>(ereignis)->key() == Qt::Key_F1 &&
+      static_cast<QKeyEvent*>(ereignis)->modifiers() == Qt::NoModifier;
+  if (!istF1 || !ziel->isWidgetType()) return false;
+  // The key comes first as a shortcut override: taking it keeps the menu's
+  // F1 from answering, so the press itself arrives here.
+  if (ereignis->type() == QEvent::ShortcutOverride) {
+    ereignis->accept();
+    return true;
+  }
+  // Keys go to the widget in focus: the topic is looked for from there up.
+  const int thema = KontextThema(static_cast<QWidget*>(ziel));
+  if (thema > 0) ZeigeHilfe(thema);
+  return true;
+}
+
+}  // namespace tessaro

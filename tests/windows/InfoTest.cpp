@@ -1,0 +1,94 @@
+// The info window: the build's version, free memory, the timer of the
+// start-up showing, the link field and the ways to close it.
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest/QTest>
+
+#include "Fensterprobe.h"
+#include "splash.h"
+
+using namespace tessaro;
+
+class InfoTest : public QObject {
+  Q_OBJECT
+
+  static TFrmInfo& Info(Fensterprobe& p) { return p.fenster().Info(); }
+  template <class T>
+  static T* Teil(Fensterprobe& p, const char* name) {
+    return Info(p).findChild<T*>(name);
+  }
+
+ private slots:
+  void zeigtVersionUndFreienSpeicher() {
+    Fensterprobe p;
+    p.Ausloesen("MenuInfo");
+    QVERIFY(Info(p).isVisible());
+    QVERIFY(!Info(p).isModal());
+    QCOMPARE(Info(p).windowTitle(), QString("Tessaro5     Info"));
+    QCOMPARE(Info(p).size(), QSize(398, 362));
+    QVERIFY2(Teil<QLabel>(p, "Label1")->text().startsWith("Version " TESSARO_PROJEKTVERSION " "),
+             qPrintable(Teil<QLabel>(p, "Label1")->text()));
+    bool zahl = false;
+    const long long mib = Teil<QLabel>(p, "Label5")->text().toLongLong(&zahl);
+    QVERIFY(zahl && mib > 0);
+    // Free memory moves while the test runs; a tenth of it is plenty of room.
+    QVERIFY(std::llabs(mib - FreierSpeicherMiB()) <= FreierSpeicherMiB() / 10);
+    QCOMPARE(Teil<QLabel>(p, "Label4")->text(), QString("MByte  free RAM"));
+    QCOMPARE(Info(p).focusWidget(), Teil<QPushButton>(p, "BitBtn1"));
+  }
+
+  void nurDasErsteZeigenEndetVonSelbst() {
+    Fensterprobe p;
+    QTimer* timer = Teil<QTimer>(p, "Timer1");
+    QVERIFY(timer->isActive());
+    QCOMPARE(timer->interval(), 1000);
+    Info(p).show();
+    Info(p).Timer1Timer();  // the first tick
+    QVERIFY(!Info(p).isVisible());
+    QVERIFY(!timer->isActive());
+    p.Ausloesen("MenuInfo");  // long after start-up
+    QVERIFY(Info(p).isVisible());
+    QVERIFY(!timer->isActive());
+  }
+
+  void schliesstMitKnopfEnterUndEsc_data() {
+    QTest::addColumn<QString>("wo");
+    QTest::addColumn<int>("taste");
+    QTest::newRow("Knopf") << "BitBtn1" << 0;
+    QTest::newRow("Enter") << "BitBtn1" << int(Qt::Key_Return);
+    QTest::newRow("Esc") << "BitBtn1" << int(Qt::Key_Escape);
+    QTest::newRow("Enter im Feld") << "Edit1" << int(Qt::Key_Return);
+    QTest::newRow("Esc im Feld") << "Edit1" << int(Qt::Key_Escape);
+  }
+  void schliesstMitKnopfEnterUndEsc() {
+    QFETCH(QString, wo);
+    QFETCH(int, taste);
+    Fensterprobe p;
+    p.Ausloesen("MenuInfo");
+    QWidget* w = Info(p).findChild<QWidget*>(wo);
+    if (taste == 0)
+      static_cast<QPushButton*>(w)->click();
+    else
+      QTest::keyClick(w, Qt::Key(taste));
+    QVERIFY(!Info(p).isVisible());
+  }
+
+  void klickAufDieAdresseKopiertSie() {
+    Fensterprobe p;
+    p.Ausloesen("MenuInfo");
+    QLineEdit* edit = Teil<QLineEdit>(p, "Edit1");
+    QVERIFY(edit->isReadOnly());
+    QTest::mouseClick(edit, Qt::LeftButton);
+    QCOMPARE(QApplication::clipboard()->text(), edit->text());
+    QCOMPARE(p.dialoge.gezeigt.size(), std::size_t(1));
+    QCOMPARE(p.dialoge.gezeigt[0].text, edit->text() + "\n\n in den Zwischenspeicher kopiert.");
+  }
+};
+
+TESSARO_FENSTERTEST(InfoTest)
+#include "InfoTest.moc"
