@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextDocument>
 #include <QTimer>
 
 #include "Dialoge.h"
@@ -79,7 +80,7 @@ TFrmInfo::TFrmInfo(Dialoge& dialoge, const QString& adresse, QWidget* parent)
   Beschriftung(this, "  Tessaro 5 ", {200, 8, 196, 44}, 29, Lila, true, true)
       ->setObjectName("lbSplash");
   Beschriftung(this, "Lernsoftware", {250, 54, 140, 24}, 15, Qt::black)->setObjectName("lbSplash1");
-  Beschriftung(this, "       CNC-Simulation\nfür 5-Achsenbearbeitung", {236, 80, 160, 44}, 13,
+  Beschriftung(this, "       CNC-Simulation\nfür 5-Achsenbearbeitung", {226, 80, 170, 44}, 12,
                Qt::black)
       ->setObjectName("lbSplash2");
   // The build is what it is: a 64-bit program says so.
@@ -101,24 +102,32 @@ TFrmInfo::TFrmInfo(Dialoge& dialoge, const QString& adresse, QWidget* parent)
   auto* Label1 =
       new QLabel(QString("Version %1   vom %2").arg(TESSARO_VERSION, TESSARO_DATUM), this);
   Label1->setObjectName("Label1");
-  Label1->setGeometry(8, 180, 382, 18);
+  Label1->setGeometry(8, 178, 382, 18);
 
   auto* Panel1 = new QFrame(this);
   Panel1->setObjectName("Panel1");
   Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  Panel1->setGeometry(8, 202, 382, 34);
+  Panel1->setGeometry(8, 198, 382, 32);
   auto* Panel1Text = new QLabel(QString::fromStdString(UIMeldung(38)), Panel1);
   Panel1Text->setGeometry(6, 2, 240, 30);
   BitBtn1 = new QPushButton("    Oh yeah!", Panel1);
   BitBtn1->setObjectName("BitBtn1");
-  BitBtn1->setGeometry(262, 4, 114, 26);
+  BitBtn1->setGeometry(262, 3, 114, 26);
   BitBtn1->setDefault(true);
   connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
 
   auto* Memo1 = new QPlainTextEdit(Aufruf, this);
   Memo1->setObjectName("Memo1");
   Memo1->setEnabled(false);
-  Memo1->setGeometry(8, 240, 382, 88);
+  Memo1->setGeometry(8, 233, 382, 100);
+  QFont klein = Memo1->font();
+  klein.setPixelSize(10);
+  Memo1->setFont(klein);
+  Memo1->document()->setDocumentMargin(2);
+  // Disabled, yet it is there to be read.
+  QPalette memo = Memo1->palette();
+  memo.setColor(QPalette::Disabled, QPalette::Text, QColor(60, 60, 60));
+  Memo1->setPalette(memo);
   Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
   const QString text39 = QString::fromStdString(UIMeldung(39));
@@ -134,7 +143,7 @@ TFrmInfo::TFrmInfo(Dialoge& dialoge, const QString& adresse, QWidget* parent)
   p.setColor(QPalette::Text, QColor(0, 128, 128));
   p.setColor(QPalette::Base, palette().color(QPalette::Window));
   Edit1->setPalette(p);
-  Edit1->setGeometry(8, 334, 382, 22);
+  Edit1->setGeometry(8, 336, 382, 22);
   Edit1->installEventFilter(this);
 
   Timer1 = new QTimer(this);
