@@ -4,6 +4,9 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QWidget>
 #include <cctype>
 
@@ -14,6 +17,7 @@ namespace tessaro {
 
 namespace {
 constexpr const char* ThemaEigenschaft = "hilfeThema";
+const QEvent::Type HilfeEreignis = static_cast<QEvent::Type>(QEvent::registerEventType());
 
 const QWidget* ThemaTraeger(const QWidget* w) {
   for (; w; w = w->parentWidget())
@@ -24,6 +28,19 @@ const QWidget* ThemaTraeger(const QWidget* w) {
 
 void HilfeAnbinden(QWidget* fenster, int thema) {
   fenster->setProperty(ThemaEigenschaft, thema);
+}
+
+void HilfeAnfordern(QWidget* w) {
+  QEvent anfrage(HilfeEreignis);
+  QApplication::sendEvent(w, &anfrage);
+}
+
+QPushButton* HilfeKnopf(QWidget* dialog) {
+  auto* knopf = new QPushButton("Hilfe", dialog);
+  knopf->setObjectName("BitBHilfe");
+  knopf->setAutoDefault(false);
+  QObject::connect(knopf, &QPushButton::clicked, knopf, [knopf] { HilfeAnfordern(knopf); });
+  return knopf;
 }
 
 int HilfeThemaVon(const QWidget* w) {
@@ -75,7 +92,16 @@ void THilfe::ZeigeHilfe(int thema) {
 }
 
 int THilfe::KontextThema(QWidget* w) {
-  const QWidget* traeger = ThemaTraeger(w);
+  // The page control, or its row of tabs, stands for its page in front.
+  QWidget* bei = w;
+  auto* seiten = qobject_cast<QTabWidget*>(w);
+  if (!seiten && qobject_cast<QTabBar*>(w)) seiten = qobject_cast<QTabWidget*>(w->parentWidget());
+  if (seiten && seiten->currentWidget()) {
+    QWidget* seite = seiten->currentWidget();
+    auto* editor = seite->findChild<QsciScintilla*>();
+    bei = editor ? editor : seite;
+  }
+  const QWidget* traeger = ThemaTraeger(bei);
   if (!traeger) return 0;
   const int thema = traeger->property(ThemaEigenschaft).toInt();
   if (thema != HilfeThema::Editor) return thema;
@@ -89,6 +115,11 @@ int THilfe::KontextThema(QWidget* w) {
 }
 
 bool THilfe::eventFilter(QObject* ziel, QEvent* ereignis) {
+  if (ereignis->type() == HilfeEreignis && ziel->isWidgetType()) {
+    const int thema = KontextThema(static_cast<QWidget*>(ziel));
+    if (thema > 0) ZeigeHilfe(thema);
+    return true;
+  }
   const bool istF1 =
       (ereignis->type() == QEvent::KeyPress || ereignis->type() == QEvent::ShortcutOverride) &&
       static_cast<QKeyEvent*>(ereignis)->key() == Qt::Key_F1 &&

@@ -7,6 +7,7 @@
 #include <QString>
 #include <string>
 
+class QPushButton;
 class QWidget;
 
 namespace tessaro {
@@ -42,6 +43,12 @@ constexpr int Meldung(int n) {
 // Gives `fenster` (and whatever lies in it without a topic of its own) the
 // help topic `thema`; F1 there opens it.
 void HilfeAnbinden(QWidget* fenster, int thema);
+
+// Asks for the help of `w` as F1 there does.
+void HilfeAnfordern(QWidget* w);
+
+// A "Hilfe" button (BitBHilfe) for a dialog: opens the dialog's topic.
+QPushButton* HilfeKnopf(QWidget* dialog);
 
 // The topic of the first widget from `w` upward that carries one; 0 when none does.
 int HilfeThemaVon(const QWidget* w);

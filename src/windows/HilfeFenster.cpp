@@ -120,6 +120,7 @@ void THilfeFenster::SucheAnzeigen() {
                                 [thema](const Seite& x) { return x.thema == thema; });
     auto* eintrag = new QListWidgetItem(s->titel, treffer_);
     eintrag->setData(Qt::UserRole, thema);
+    eintrag->setToolTip(s->titel);
   }
 }
 

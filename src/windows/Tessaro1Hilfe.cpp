@@ -82,7 +82,10 @@ QString TTessaro_Main::HilfeStartseite() const {
 
 void TTessaro_Main::SpeedButton_DirektF1Click() {
   TmyTabSheet* tab = Tab(AktiverTab());
-  hilfe_->ZeigeHilfe(tab ? hilfe_->KontextThema(tab->mySEdit()) : HilfeThema::Uebersicht);
+  if (tab)
+    HilfeAnfordern(tab->mySEdit());
+  else
+    hilfe_->ZeigeHilfe(HilfeThema::Uebersicht);
 }
 
 void TTessaro_Main::MenuDruckenClick() {

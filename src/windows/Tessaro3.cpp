@@ -64,6 +64,7 @@ TFrmWk::TFrmWk(Einrichtung& einrichtung, Dialoge& dialoge, QWidget* eltern)
   oben->addStretch();
   auto* unten = new QHBoxLayout;
   unten->addWidget(meldung_, 1);
+  unten->addWidget(HilfeKnopf(this));
   unten->addWidget(abbruch);
   unten->addWidget(ok);
   auto* inhalt = new QVBoxLayout;

@@ -117,6 +117,7 @@ TFormExtras::TFormExtras(Einrichtung& einrichtung, Dialoge& dialoge, QWidget* el
   abbruch->setObjectName("BtbWkzEsc");
   auto* unten = new QHBoxLayout;
   unten->addWidget(meldung_, 1);
+  unten->addWidget(HilfeKnopf(this));
   unten->addWidget(abbruch);
   unten->addWidget(ok);
   auto* layout = new QVBoxLayout(this);

@@ -5,8 +5,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPushButton>
 #include <QRegularExpression>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTextDocument>
+#include <QToolButton>
 #include <QtTest/QTest>
 
 #include "Fensterprobe.h"
@@ -50,7 +54,6 @@ class HilfeTest : public QObject {
     QTest::addColumn<QString>("fenster");
     QTest::addColumn<int>("thema");
     QTest::newRow("Hauptfenster") << "Tessaro_Main" << 102;
-    QTest::newRow("Seiten") << "PageControl1" << 102;
     QTest::newRow("neues Programm") << "SpeedBtNeu" << 104;
     QTest::newRow("Werkstück") << "FrmWk" << 113;
     QTest::newRow("Extras") << "FormExtras" << 115;
@@ -71,6 +74,44 @@ class HilfeTest : public QObject {
     hilfe.ZeigeHilfe(thema);
     QCOMPARE(hilfe.Fenster()->Thema(), thema);
     QVERIFY(!hilfe.Fenster()->Titel().isEmpty());  // a page, not the note about a missing one
+  }
+
+  void seitenStehenFuerIhreAktiveSeite() {
+    Fensterprobe p;
+    auto* seiten = p.fenster().findChild<QTabWidget*>("PageControl1");
+    QCOMPARE(p.fenster().Hilfe().KontextThema(seiten), 102);  // no page yet
+    Zeile(p, "N10 G2 X5 Y5 R5");
+    QCOMPARE(p.fenster().Hilfe().KontextThema(seiten), 1002);
+    QCOMPARE(p.fenster().Hilfe().KontextThema(seiten->tabBar()), 1002);
+  }
+
+  void hilfeknoepfeDerDialogeZeigenIhrThema_data() {
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<int>("thema");
+    QTest::newRow("Werkstück") << "FrmWk" << 113;
+    QTest::newRow("Extras") << "FormExtras" << 115;
+  }
+  void hilfeknoepfeDerDialogeZeigenIhrThema() {
+    QFETCH(QString, dialog);
+    QFETCH(int, thema);
+    Fensterprobe p;
+    auto* knopf = p.fenster().findChild<QWidget*>(dialog)->findChild<QPushButton*>("BitBHilfe");
+    QVERIFY(knopf);
+    knopf->click();
+    QVERIFY(p.fenster().Hilfe().Fenster());
+    QCOMPARE(p.fenster().Hilfe().Fenster()->Thema(), thema);
+  }
+
+  void direkthilfeNimmtDieZeileDesEditors() {
+    Fensterprobe p;
+    auto* knopf = p.fenster().findChild<QToolButton*>("SpeedButton_DirektF1");
+    knopf->click();
+    QCOMPARE(p.fenster().Hilfe().Fenster()->Thema(), 100);  // no program open
+    Zeile(p, "N10 G84 V2 ZI-10 F1.25 M3");
+    knopf->click();
+    QCOMPARE(p.fenster().Hilfe().Fenster()->Thema(), 1084);
+    p.fenster().findChild<QToolButton*>("SpeedButton_BUebersicht")->click();
+    QCOMPARE(p.fenster().Hilfe().Fenster()->Thema(), 124);
   }
 
   void editorzeileOeffnetIhrenGBefehl_data() {
