@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTextBrowser>
 #include <QTextDocument>
 #include <QToolButton>
 #include <QtTest/QTest>
@@ -186,6 +187,14 @@ class HilfeTest : public QObject {
     const std::vector<int> treffer = h.Suchen(suche);
     QVERIFY(std::find(treffer.begin(), treffer.end(), thema) != treffer.end());
     QVERIFY(h.Suchen("Quargelbrot").empty());
+  }
+
+  void verweisOeffnetSeinThema() {
+    THilfeFenster h(TESSARO_HILFE);
+    QVERIFY(h.ThemaZeigen(3132));
+    h.findChild<QTextBrowser*>("Browser_Hilfe")->setSource(QUrl("1081.html"));
+    QCOMPARE(h.Thema(), 1081);
+    QVERIFY(h.Titel().startsWith("G81"));
   }
 
   void fehlendeSeiteWirdGesagt() {
