@@ -43,11 +43,6 @@ QPushButton* HilfeKnopf(QWidget* dialog) {
   return knopf;
 }
 
-int HilfeThemaVon(const QWidget* w) {
-  const QWidget* t = ThemaTraeger(w);
-  return t ? t->property(ThemaEigenschaft).toInt() : 0;
-}
-
 int EditorZeilenThema(Steuerung& st, std::string zeile) {
   Scanner& sc = st.scanner;
   const std::size_t g = sc.WortPosition("G", zeile);

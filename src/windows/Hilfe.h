@@ -23,17 +23,15 @@ constexpr int Speichern = 106;
 constexpr int Oeffnen = 108;
 constexpr int Werkstueck = 113;
 constexpr int Extras = 115;
-constexpr int Nummerieren = 116;
+constexpr int Nummerieren = 116;  // the numbering panel
 constexpr int Editor = 118;
 constexpr int Simulation = 120;
 constexpr int Info = 122;
 constexpr int Befehle = 124;
 constexpr int Nullpunkte = 132;
+// Pages of the G words, the catalogue messages; the M words lie at 2000 + n.
 constexpr int GBefehl(int n) {
   return 1000 + n;
-}
-constexpr int MBefehl(int n) {
-  return 2000 + n;
 }
 constexpr int Meldung(int n) {
   return 3000 + n;
@@ -49,9 +47,6 @@ void HilfeAnfordern(QWidget* w);
 
 // A "Hilfe" button (BitBHilfe) for a dialog: opens the dialog's topic.
 QPushButton* HilfeKnopf(QWidget* dialog);
-
-// The topic of the first widget from `w` upward that carries one; 0 when none does.
-int HilfeThemaVon(const QWidget* w);
 
 // The topic of an editor line: 1000 + n for its G word Gn, the command
 // overview when it has none or its G value is no whole number.

@@ -152,7 +152,7 @@ class HilfeTest : public QObject {
 
   void jedeMeldungHatIhreSeite() {
     for (int n = 0; n < KatalogGroesse; ++n) {
-      const QString html = Seite(3000 + n);
+      const QString html = Seite(HilfeThema::Meldung(n));
       QVERIFY2(!html.isEmpty(), qPrintable(QString("Meldung %1").arg(n)));
       QVERIFY2(Titel(html).startsWith(QString("Meldung %1:").arg(n)), qPrintable(Titel(html)));
       QVERIFY2(html.contains("<h3>Bedeutung</h3>") && html.contains("<h3>Abhilfe</h3>"),
