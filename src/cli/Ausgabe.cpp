@@ -39,6 +39,21 @@ std::size_t Utf8Laenge(const std::string& s, std::size_t i) {
 
 }  // namespace
 
+std::string GueltigesUtf8(const std::string& s) {
+  std::string o;
+  for (std::size_t i = 0; i < s.size();) {
+    const std::size_t n = Utf8Laenge(s, i);
+    if (n == 0) {
+      o += "\uFFFD";
+      ++i;
+    } else {
+      o.append(s, i, n);
+      i += n;
+    }
+  }
+  return o;
+}
+
 std::string JsonZahl(double v) {
   if (!std::isfinite(v)) return "null";
   char puffer[32];

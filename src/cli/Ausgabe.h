@@ -8,6 +8,9 @@ namespace tessaro {
 // A text as a JSON string literal; invalid UTF-8 becomes U+FFFD.
 std::string JsonText(const std::string& s);
 
+// The text with every invalid UTF-8 byte replaced by U+FFFD.
+std::string GueltigesUtf8(const std::string& s);
+
 // A number as JSON: shortest text that reads back to the same double.
 std::string JsonZahl(double v);
 

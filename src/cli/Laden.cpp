@@ -51,4 +51,18 @@ std::optional<OffenesProgramm> UnterprogrammImOrdner(const std::string& ordner,
   return std::nullopt;
 }
 
+bool ProgrammeLaden(const std::vector<std::string>& dateien, Programmquelle& q,
+                    std::string& fehler) {
+  for (std::size_t i = 0; i < dateien.size(); ++i) {
+    OffenesProgramm p;
+    if (!ProgrammLaden(dateien[i], i == 0, p, fehler)) return false;
+    q.programme.push_back(std::move(p));
+  }
+  const std::string ordner = fs::path(dateien.at(0)).parent_path().string();
+  q.unterprogrammSuche = [ordner](const std::string& nummer) {
+    return UnterprogrammImOrdner(ordner, nummer);
+  };
+  return true;
+}
+
 }  // namespace tessaro

@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "Programmquelle.h"
 
@@ -15,5 +16,11 @@ bool ProgrammLaden(const std::string& pfad, bool hauptprogramm, OffenesProgramm&
 // The first .NC6 file of the folder (by name) whose setup block carries the number.
 std::optional<OffenesProgramm> UnterprogrammImOrdner(const std::string& ordner,
                                                      const std::string& nummer);
+
+// The main program (first) and the subprograms given; a subprogram number not
+// among them is searched in the main program's folder when called. False with
+// the reason for the first file that cannot be read.
+bool ProgrammeLaden(const std::vector<std::string>& dateien, Programmquelle& q,
+                    std::string& fehler);
 
 }  // namespace tessaro

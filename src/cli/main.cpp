@@ -4,10 +4,8 @@
 #include <charconv>
 #include <cstdint>
 #include <exception>
-#include <filesystem>
 #include <iostream>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,7 +13,10 @@
 #include "Bildausgabe.h"
 #include "Elementausgabe.h"
 #include "Elementlauf.h"
+#include "Endestatus.h"
+#include "Klassenbericht.h"
 #include "Laden.h"
+#include "Laufergebnis.h"
 #include "Programmquelle.h"
 #include "controller/Steuerung.h"
 #include "controller/UIMeldung.h"
@@ -24,7 +25,6 @@
 namespace tessaro {
 namespace {
 
-constexpr int Ok = 0, ProgrammFehler = 1, Bedienfehler = 2, InternerFehler = 3;
 constexpr int MaxProgramme = 10;
 
 const char* const Gebrauch =
@@ -35,7 +35,9 @@ const char* const Gebrauch =
     "[--size tiny|medium|large|xxl]\n"
     "                              [--view oblique|below|top|front|side] [--section N] "
     "[--png FILE]\n"
-    "                              MAIN.NC5 [SUB.NC6 ...]\n";
+    "                              MAIN.NC5 [SUB.NC6 ...]\n"
+    "        tessaro5-cli report   [--json] [--no-strict] [--out DIR] [--size tiny|medium|large|xxl]\n"
+    "                              [--jobs N] [--limit SECONDS] FOLDER|MAIN.NC5 ...\n";
 
 struct Optionen {
   std::string befehl;
@@ -89,34 +91,18 @@ bool OptionenLesen(int argc, char** argv, Optionen& o, std::string& fehler) {
   return BildwunschPruefen(o.bild, fehler);
 }
 
-struct Ergebnis {
-  std::string art;  // ok, warning, error
-  std::string meldung;
-  const Bericht* ort = nullptr;
-  std::optional<double> zeit;  // machining time in minutes (simulate)
-  std::string zeittext;        // as the time display shows it
-};
-
-void Ausgeben(const Optionen& o, const Programmquelle& q, const Ergebnis& e) {
-  std::string datei;
-  if (e.ort && e.ort->programm >= 0 && e.ort->programm < q.ProgrammAnzahl())
-    datei = q.programme[e.ort->programm].pfad;
-  const bool mitOrt = !datei.empty() && e.ort->zeile >= 0;
+void Ausgeben(const Optionen& o, const Ergebnis& e) {
+  const bool mitOrt = !e.datei.empty();
   if (o.json) {
-    std::cout << "{\"result\": " << JsonText(e.art) << ", \"message\": " << JsonText(e.meldung);
-    if (mitOrt)
-      std::cout << ", \"file\": " << JsonText(datei) << ", \"line\": " << e.ort->zeile + 1
-                << ", \"source\": " << JsonText(e.ort->zeilentext);
-    if (e.zeit) std::cout << ", \"machining_time_min\": " << JsonZahl(*e.zeit);
-    std::cout << "}\n";
+    std::cout << "{" << ErgebnisJsonFelder(e) << "}\n";
     return;
   }
   if (!mitOrt)
     std::cout << Zeilenumbrueche(e.meldung) << "\n";
   else
-    std::cout << datei << ":" << e.ort->zeile + 1 << ": " << (e.art == "warning" ? "Hinweis: " : "")
+    std::cout << e.datei << ":" << e.zeile << ": " << (e.art == "warning" ? "Hinweis: " : "")
               << Zeilenumbrueche(e.meldung) << "\n"
-              << e.ort->zeilentext << "\n";
+              << e.quelltext << "\n";
   if (e.zeit) std::cout << "Bearbeitungszeit: " << e.zeittext << "\n";
 }
 
@@ -132,19 +118,11 @@ bool ElementeZeigen(const Optionen& o, Steuerung& st, const Programmquelle& q) {
 
 int Laufen(const Optionen& o) {
   auto quelle = std::make_unique<Programmquelle>();
-  for (std::size_t i = 0; i < o.dateien.size(); ++i) {
-    OffenesProgramm p;
-    std::string fehler;
-    if (!ProgrammLaden(o.dateien[i], i == 0, p, fehler)) {
-      std::cerr << fehler << "\n";
-      return Bedienfehler;
-    }
-    quelle->programme.push_back(std::move(p));
+  std::string fehler;
+  if (!ProgrammeLaden(o.dateien, *quelle, fehler)) {
+    std::cerr << fehler << "\n";
+    return Bedienfehler;
   }
-  const std::string ordner = std::filesystem::path(o.dateien[0]).parent_path().string();
-  quelle->unterprogrammSuche = [ordner](const std::string& nummer) {
-    return UnterprogrammImOrdner(ordner, nummer);
-  };
   std::string bildfehler;
   if (!BildzielPruefen(o.bild, bildfehler)) {
     std::cerr << bildfehler << "\n";
@@ -164,38 +142,34 @@ int Laufen(const Optionen& o) {
     gelaufen = ElementeZeigen(o, *st, *quelle);
   }
 
-  Ergebnis e;
-  if (quelle->fehler) {
-    e = {"error", quelle->fehler->meldung, &*quelle->fehler, {}, {}};
-  } else if (quelle->hinweis) {
-    e = {"warning", quelle->hinweis->meldung, &*quelle->hinweis, {}, {}};
-  } else if (pruefen && quelle->ergebnis) {
-    e = {"ok", "Keine Syntaxfehler festgestellt!", nullptr, {}, {}};
-  } else if (!pruefen && gelaufen) {
-    e = {"ok", "f e r t i g   !!", nullptr, {}, {}};
-  } else if (ohneRohteil) {
-    e = {"error", quelle->nachrichten.empty() ? "Kein Rohteil." : quelle->nachrichten.back(),
-         nullptr, {}, {}};
-  } else {
+  auto e = ErgebnisLesen(*quelle, pruefen      ? Laufart::Pruefung
+                                        : simulieren ? Laufart::Simulation
+                                                     : Laufart::Elemente,
+                               gelaufen, ohneRohteil);
+  if (!e) {
     std::cerr << (pruefen ? "Prüfung" : "Lauf") << " wurde nicht gestartet.\n";
     return InternerFehler;
   }
-  if (simulieren) {
-    e.zeit = st->abtrag.Bearbeitungszeit;
-    st->status.ZeigeZeit();
-    e.zeittext = st->status.daten.ZeitMin + " " + st->status.daten.ZeitS;
-  }
-  Ausgeben(o, *quelle, e);
+  if (simulieren) ZeitEintragen(*st, *e);
+  Ausgeben(o, *e);
   if (simulieren && !o.bild.png.empty() && !BildSchreiben(*st, o.bild, bildfehler)) {
     std::cerr << bildfehler << "\n";
     return Bedienfehler;
   }
-  return e.art == "error" ? ProgrammFehler : Ok;
+  return e->art == "error" ? ProgrammFehler : Ok;
 }
 
 int Ausfuehren(int argc, char** argv) {
-  Optionen o;
   std::string fehler;
+  if (argc >= 2 && std::string(argv[1]) == "report") {
+    Berichtsoptionen b;
+    if (!BerichtsoptionenLesen(argc, argv, b, fehler)) {
+      std::cerr << fehler << "\n" << Gebrauch;
+      return Bedienfehler;
+    }
+    return BerichtErstellen(b);
+  }
+  Optionen o;
   if (!OptionenLesen(argc, argv, o, fehler)) {
     std::cerr << fehler << "\n" << Gebrauch;
     return Bedienfehler;

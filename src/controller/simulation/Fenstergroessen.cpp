@@ -45,14 +45,21 @@ const std::string& GroessenText(Fenstergroesse groesse) {
   return texte[static_cast<int>(groesse)];
 }
 
+namespace {
+constexpr std::array<const char*, 4> Groessennamen = {"tiny", "medium", "large", "xxl"};
+}  // namespace
+
 bool GroesseAusName(const std::string& name, Fenstergroesse& groesse) {
-  static const std::array<const char*, 4> namen = {"tiny", "medium", "large", "xxl"};
   for (int i = 0; i < 4; ++i)
-    if (name == namen[i]) {
+    if (name == Groessennamen[i]) {
       groesse = static_cast<Fenstergroesse>(i);
       return true;
     }
   return false;
+}
+
+const char* GroessenName(Fenstergroesse groesse) {
+  return Groessennamen[static_cast<int>(groesse)];
 }
 
 }  // namespace tessaro

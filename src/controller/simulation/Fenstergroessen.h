@@ -33,5 +33,6 @@ Fensterlayout StandardLayout();
 // The captions of the size choice, and the command-line names tiny, medium, large, xxl.
 const std::string& GroessenText(Fenstergroesse groesse);
 bool GroesseAusName(const std::string& name, Fenstergroesse& groesse);
+const char* GroessenName(Fenstergroesse groesse);
 
 }  // namespace tessaro

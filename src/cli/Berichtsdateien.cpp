@@ -1,0 +1,178 @@
+#include "Berichtsdateien.h"
+
+#include <array>
+
+#include "Ausgabe.h"
+#include "controller/simulation/Statusanzeige.h"
+
+namespace tessaro {
+
+namespace {
+
+constexpr std::array<const char*, 4> Arten = {"ok", "warning", "error", "collision"};
+constexpr std::array<const char*, 4> ArtTexte = {"in Ordnung", "Hinweis", "Fehler", "Kollision"};
+
+std::size_t ArtIndex(const std::string& art) {
+  for (std::size_t i = 0; i < Arten.size(); ++i)
+    if (art == Arten[i]) return i;
+  return 2;
+}
+
+std::array<int, 4> Zaehlen(const Klassenergebnis& k) {
+  std::array<int, 4> n{};
+  for (const Berichtszeile& z : k.zeilen) ++n[ArtIndex(z.ergebnis.art)];
+  return n;
+}
+
+std::string JsonOderNull(const std::string& s) { return s.empty() ? "null" : JsonText(s); }
+
+std::string Html(const std::string& s) {
+  std::string o;
+  for (const char c : GueltigesUtf8(s)) {
+    switch (c) {
+      case '&': o += "&amp;"; break;
+      case '<': o += "&lt;"; break;
+      case '>': o += "&gt;"; break;
+      case '"': o += "&quot;"; break;
+      default: o += c;
+    }
+  }
+  return o;
+}
+
+// Carriage returns between two messages as line breaks.
+std::string HtmlMeldung(const std::string& s) {
+  std::string o;
+  const std::string t = Zeilenumbrueche(s);
+  for (std::size_t a = 0, e; a <= t.size(); a = e + 1) {
+    e = t.find('\n', a);
+    if (e == std::string::npos) e = t.size();
+    if (a > 0) o += "<br>";
+    o += Html(t.substr(a, e - a));
+  }
+  return o;
+}
+
+std::string WerkzeugText(const Werkzeugeintrag& w) {
+  std::string t = "T" + std::to_string(w.nummer);
+  if (!w.typ.empty()) t += " " + w.typ;
+  if (w.durchmesser > 0) t += " \u00D8" + Technikwert(w.durchmesser, 2);
+  return t;
+}
+
+std::string BildZelle(const std::string& bild, const char* ansicht, const std::string& programm) {
+  if (bild.empty()) return "<td>\u2013</td>";
+  const std::string b = Html(bild);
+  return "<td><a href=\"" + b + "\"><img src=\"" + b + "\" alt=\"" + ansicht + " von " +
+         Html(programm) + "\"></a></td>";
+}
+
+const char* const Stil = R"(body { font-family: "DejaVu Sans", Arial, sans-serif; margin: 1.5em; color: #222; }
+h1 { font-size: 1.4em; margin-bottom: 0.2em; }
+p.summe { margin-top: 0; }
+table { border-collapse: collapse; }
+th, td { border: 1px solid #bbb; padding: 0.3em 0.5em; vertical-align: top; text-align: left; }
+th { background: #e4e4e4; cursor: pointer; }
+tr.ok td.ergebnis { background: #c8ecc8; }
+tr.warning td.ergebnis { background: #fbeaa6; }
+tr.error td.ergebnis { background: #f6c0c0; }
+tr.collision td.ergebnis { background: #f08c6c; }
+td.ort { white-space: nowrap; }
+pre { margin: 0.3em 0 0; padding: 0.2em 0.4em; background: #f2f2f2; white-space: pre-wrap; }
+img { width: 130px; height: auto; display: block; }
+small { color: #555; }
+)";
+
+// Sorting by a click on a column heading; the page reads just as well without it.
+const char* const Sortieren = R"(document.querySelectorAll("th").forEach(function (th, spalte) {
+  th.addEventListener("click", function () {
+    var tbody = document.querySelector("tbody");
+    var zeilen = Array.prototype.slice.call(tbody.rows);
+    var auf = th.getAttribute("data-richtung") !== "auf";
+    th.setAttribute("data-richtung", auf ? "auf" : "ab");
+    function wert(z) {
+      var c = z.cells[spalte];
+      return c.hasAttribute("data-wert") ? parseFloat(c.getAttribute("data-wert")) : c.textContent;
+    }
+    zeilen.sort(function (a, b) {
+      var x = wert(a), y = wert(b);
+      var r = typeof x === "number" ? x - y : x.localeCompare(y, "de");
+      return auf ? r : -r;
+    });
+    zeilen.forEach(function (z) { tbody.appendChild(z); });
+  });
+});
+)";
+
+}  // namespace
+
+const char* ErgebnisText(const std::string& art) { return ArtTexte[ArtIndex(art)]; }
+
+std::string BerichtJson(const Klassenergebnis& k) {
+  std::string j = "{\"class\": " + JsonText(k.klasse) +
+                  ", \"size\": " + JsonText(GroessenName(k.groesse)) + ",\n \"programs\": [";
+  for (std::size_t i = 0; i < k.zeilen.size(); ++i) {
+    const Berichtszeile& z = k.zeilen[i];
+    j += i ? ",\n  " : "\n  ";
+    j += "{\"program\": " + JsonText(z.programm) + ", " + ErgebnisJsonFelder(z.ergebnis);
+    if (z.ergebnis.zeit) j += ", \"machining_time\": " + JsonText(z.ergebnis.zeittext);
+    j += ", \"tools\": [";
+    for (std::size_t w = 0; w < z.werkzeuge.size(); ++w)
+      j += std::string(w ? ", " : "") + "{\"number\": " + std::to_string(z.werkzeuge[w].nummer) +
+           ", \"type\": " + JsonText(z.werkzeuge[w].typ) +
+           ", \"diameter_mm\": " + JsonZahl(z.werkzeuge[w].durchmesser) + "}";
+    j += "], \"subprograms\": [";
+    for (std::size_t u = 0; u < z.unterprogramme.size(); ++u)
+      j += (u ? ", " : "") + JsonText(z.unterprogramme[u]);
+    j += "], \"pictures\": {\"oblique\": " + JsonOderNull(z.bildSchraeg) +
+         ", \"top\": " + JsonOderNull(z.bildOben) + "}}";
+  }
+  const std::array<int, 4> n = Zaehlen(k);
+  j += "\n ],\n \"summary\": {";
+  for (std::size_t a = 0; a < Arten.size(); ++a)
+    j += std::string(a ? ", " : "") + "\"" + Arten[a] + "\": " + std::to_string(n[a]);
+  return j + "}}\n";
+}
+
+std::string BerichtHtml(const Klassenergebnis& k) {
+  const std::array<int, 4> n = Zaehlen(k);
+  std::string h = "<!DOCTYPE html>\n<html lang=\"de\">\n<head>\n<meta charset=\"utf-8\">\n<title>Klassenbericht " +
+                  Html(k.klasse) + "</title>\n<style>\n" + Stil + "</style>\n</head>\n<body>\n";
+  h += "<h1>Klassenbericht " + Html(k.klasse) + "</h1>\n";
+  h += "<p class=\"summe\">" + std::to_string(k.zeilen.size()) + " Programme: " +
+       std::to_string(n[0]) + " in Ordnung, " + std::to_string(n[1]) + " mit Hinweis, " +
+       std::to_string(n[2]) + " mit Fehler, " + std::to_string(n[3]) +
+       " mit Kollision. Bilder in der Fenstergröße \u201E" + Html(GroessenText(k.groesse)) +
+       "\u201C.</p>\n";
+  h += "<table>\n<thead><tr><th>Nr.</th><th>Programm</th><th>Ergebnis</th><th>Meldung</th>"
+       "<th>Ort</th><th>Bearbeitungszeit</th><th>Werkzeuge</th><th>Schrägansicht</th>"
+       "<th>Draufsicht</th></tr></thead>\n<tbody>\n";
+  for (std::size_t i = 0; i < k.zeilen.size(); ++i) {
+    const Berichtszeile& z = k.zeilen[i];
+    const Ergebnis& e = z.ergebnis;
+    const std::size_t art = ArtIndex(e.art);
+    h += "<tr class=\"" + std::string(Arten[art]) + "\"><td data-wert=\"" + std::to_string(i + 1) +
+         "\">" + std::to_string(i + 1) + "</td><td>" + Html(z.programm);
+    for (const std::string& u : z.unterprogramme) h += "<br><small>mit " + Html(u) + "</small>";
+    h += "</td><td class=\"ergebnis\" data-wert=\"" + std::to_string(art) + "\">" + ArtTexte[art] +
+         "</td><td>" + HtmlMeldung(e.meldung);
+    if (!e.datei.empty()) h += "<pre>" + Html(e.quelltext) + "</pre>";
+    h += "</td><td class=\"ort\">";
+    if (!e.datei.empty())
+      h += (e.datei == z.programm ? "" : Html(e.datei) + ", ") + "Zeile " + std::to_string(e.zeile);
+    h += "</td>";
+    if (e.zeit)
+      h += "<td data-wert=\"" + JsonZahl(*e.zeit) + "\">" + Html(e.zeittext) + "</td>";
+    else
+      h += "<td data-wert=\"-1\">\u2013</td>";
+    h += "<td>";
+    for (std::size_t w = 0; w < z.werkzeuge.size(); ++w)
+      h += (w ? "<br>" : "") + Html(WerkzeugText(z.werkzeuge[w]));
+    h += "</td>" + BildZelle(z.bildSchraeg, "Schrägansicht", z.programm) +
+         BildZelle(z.bildOben, "Draufsicht", z.programm) + "</tr>\n";
+  }
+  h += "</tbody>\n</table>\n<script>\n" + std::string(Sortieren) + "</script>\n</body>\n</html>\n";
+  return h;
+}
+
+}  // namespace tessaro

@@ -1,0 +1,30 @@
+#pragma once
+// One row of the class report: what became of one main program.
+
+#include <string>
+#include <vector>
+
+#include "Laufergebnis.h"
+
+namespace tessaro {
+
+struct Werkzeugeintrag {
+  int nummer = 0;
+  std::string typ;  // "Schaftfräser" ..., empty for a row without a type
+  double durchmesser = 0;
+};
+
+struct Berichtszeile {
+  std::string programm;  // the main program, as the report names it
+  Ergebnis ergebnis;     // art: ok, warning, error or collision
+  std::vector<Werkzeugeintrag> werkzeuge;    // in the order first used
+  std::vector<std::string> unterprogramme;  // the subprogram files the run opened
+  std::string bildSchraeg, bildOben;        // relative to the report folder; empty: none
+};
+
+// A row as bytes for the way from a worker process back, and back again.
+std::string ZeileVerpacken(const Berichtszeile& z);
+// False when the bytes are not a whole row.
+bool ZeileAuspacken(const std::string& bytes, Berichtszeile& z);
+
+}  // namespace tessaro

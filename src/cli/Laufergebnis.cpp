@@ -1,0 +1,50 @@
+#include "Laufergebnis.h"
+
+#include "Ausgabe.h"
+#include "Programmquelle.h"
+#include "controller/Steuerung.h"
+
+namespace tessaro {
+
+namespace {
+Ergebnis MitOrt(const std::string& art, const Programmquelle& q, const Bericht& b) {
+  Ergebnis e{art, b.meldung, {}, 0, {}, {}, {}};
+  if (b.programm >= 0 && b.programm < q.ProgrammAnzahl() && b.zeile >= 0) {
+    e.datei = q.programme[b.programm].pfad;
+    e.zeile = b.zeile + 1;
+    e.quelltext = b.zeilentext;
+  }
+  return e;
+}
+}  // namespace
+
+std::optional<Ergebnis> ErgebnisLesen(const Programmquelle& q, Laufart art, bool gelaufen,
+                                      bool ohneRohteil) {
+  if (q.fehler) return MitOrt("error", q, *q.fehler);
+  if (q.hinweis) return MitOrt("warning", q, *q.hinweis);
+  if (art == Laufart::Pruefung && q.ergebnis)
+    return Ergebnis{"ok", "Keine Syntaxfehler festgestellt!", {}, 0, {}, {}, {}};
+  if (art != Laufart::Pruefung && gelaufen)
+    return Ergebnis{"ok", "f e r t i g   !!", {}, 0, {}, {}, {}};
+  if (ohneRohteil)
+    return Ergebnis{"error", q.nachrichten.empty() ? "Kein Rohteil." : q.nachrichten.back(),
+                    {}, 0, {}, {}, {}};
+  return std::nullopt;
+}
+
+std::string ErgebnisJsonFelder(const Ergebnis& e) {
+  std::string j = "\"result\": " + JsonText(e.art) + ", \"message\": " + JsonText(e.meldung);
+  if (!e.datei.empty())
+    j += ", \"file\": " + JsonText(e.datei) + ", \"line\": " + std::to_string(e.zeile) +
+         ", \"source\": " + JsonText(e.quelltext);
+  if (e.zeit) j += ", \"machining_time_min\": " + JsonZahl(*e.zeit);
+  return j;
+}
+
+void ZeitEintragen(Steuerung& st, Ergebnis& e) {
+  e.zeit = st.abtrag.Bearbeitungszeit;
+  st.status.ZeigeZeit();
+  e.zeittext = st.status.daten.ZeitMin + " " + st.status.daten.ZeitS;
+}
+
+}  // namespace tessaro

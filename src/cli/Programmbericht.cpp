@@ -1,0 +1,82 @@
+#include "Programmbericht.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+
+#include "Bildausgabe.h"
+#include "Elementlauf.h"
+#include "Laden.h"
+#include "Programmquelle.h"
+#include "controller/Steuerung.h"
+#include "controller/simulation/Werkzeugtabelle.h"
+
+namespace tessaro {
+
+namespace {
+
+Ergebnis Fehler(const std::string& meldung) { return {"error", meldung, {}, 0, {}, {}, {}}; }
+
+// The picture of a view, named after the stem; empty when none could be written.
+std::string Bild(Steuerung& st, const Berichtsauftrag& a, Ansicht ansicht, const char* name) {
+  Bildwunsch w;
+  w.ansicht = ansicht;
+  const std::string datei = a.bildstamm + "_" + name + ".png";
+  w.png = (std::filesystem::path(a.berichtsordner) / datei).string();
+  std::string fehler;
+  return BildSchreiben(st, w, fehler) ? datei : std::string();
+}
+
+}  // namespace
+
+Berichtszeile ProgrammBerichten(const Berichtsauftrag& a) {
+  Berichtszeile z;
+  z.programm = a.programm;
+  auto quelle = std::make_unique<Programmquelle>();
+  std::string fehler;
+  if (!ProgrammeLaden({a.programm}, *quelle, fehler)) {
+    z.ergebnis = Fehler(fehler);
+    return z;
+  }
+  auto st = std::make_unique<Steuerung>(*quelle);
+  st->StrengPALAus = a.nichtStreng;
+  st->pruefung.SpeedBtn_SyntaxPrClick();
+  const auto pruefung = ErgebnisLesen(*quelle, Laufart::Pruefung, true, false);
+  if (!pruefung || pruefung->art == "error") {
+    z.ergebnis = pruefung ? *pruefung : Fehler("Prüfung wurde nicht gestartet.");
+    return z;
+  }
+  quelle->hinweis.reset();
+
+  std::vector<int> werkzeuge;
+  st->simulation.beiElement = [&](const TMaschinenElement& e) {
+    if (e.Art == 'T' && std::find(werkzeuge.begin(), werkzeuge.end(), e.Nummer) == werkzeuge.end())
+      werkzeuge.push_back(e.Nummer);
+  };
+  st->werkstueck.SetzeFenster(LayoutFuer(a.groesse));
+  bool ohneRohteil = false;
+  const bool gelaufen = Simulieren(*st, StandardSatzGrenze, ohneRohteil);
+  const auto lauf = ErgebnisLesen(*quelle, Laufart::Simulation, gelaufen, ohneRohteil);
+  if (!lauf)
+    z.ergebnis = Fehler("Lauf wurde nicht gestartet.");
+  else if (lauf->art == "ok" && pruefung->art == "warning")
+    z.ergebnis = *pruefung;
+  else
+    z.ergebnis = *lauf;
+  if (z.ergebnis.art == "error" && st->kollision.Kollidiert) z.ergebnis.art = "collision";
+  ZeitEintragen(*st, z.ergebnis);
+
+  for (const int n : werkzeuge) {
+    const Werkzeugdaten w = LiesWerkzeug(st->einrichtung, n);
+    z.werkzeuge.push_back({n, WerkzeugTypName(w.WkzTypIndex), w.Durchmesser});
+  }
+  for (int p = 1; p < quelle->ProgrammAnzahl(); ++p)
+    z.unterprogramme.push_back(quelle->programme[p].pfad);
+  if (st->bilder.Bereit()) {
+    z.bildSchraeg = Bild(*st, a, Ansicht::Schraeg, "schraeg");
+    z.bildOben = Bild(*st, a, Ansicht::Oben, "oben");
+  }
+  return z;
+}
+
+}  // namespace tessaro

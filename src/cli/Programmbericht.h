@@ -1,0 +1,23 @@
+#pragma once
+// One main program of the class report: checked and, when the check passes,
+// simulated, with its pictures written.
+
+#include <string>
+
+#include "Berichtszeile.h"
+#include "controller/simulation/Fenstergroessen.h"
+
+namespace tessaro {
+
+struct Berichtsauftrag {
+  std::string programm;        // the main program, relative to the working folder
+  std::string berichtsordner;  // absolute
+  std::string bildstamm;       // relative to the report folder, e.g. "bilder/003_GUT"
+  Fenstergroesse groesse = Fenstergroesse::Mittel;
+  bool nichtStreng = false;
+};
+
+// The row of the program. Its subprograms come from its own folder.
+Berichtszeile ProgrammBerichten(const Berichtsauftrag& a);
+
+}  // namespace tessaro
