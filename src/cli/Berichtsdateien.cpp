@@ -77,7 +77,7 @@ tr.ok td.ergebnis { background: #c8ecc8; }
 tr.warning td.ergebnis { background: #fbeaa6; }
 tr.error td.ergebnis { background: #f6c0c0; }
 tr.collision td.ergebnis { background: #f08c6c; }
-td.ort { white-space: nowrap; }
+td.ort, td.ergebnis { white-space: nowrap; }
 pre { margin: 0.3em 0 0; padding: 0.2em 0.4em; background: #f2f2f2; white-space: pre-wrap; }
 img { width: 130px; height: auto; display: block; }
 small { color: #555; }
