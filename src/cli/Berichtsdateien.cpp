@@ -26,6 +26,8 @@ std::array<int, 4> Zaehlen(const Klassenergebnis& k) {
 
 std::string JsonOderNull(const std::string& s) { return s.empty() ? "null" : JsonText(s); }
 
+std::string Vorschau(const std::string& bild) { return bild.empty() ? bild : Vorschaudatei(bild); }
+
 std::string Html(const std::string& s) {
   std::string o;
   for (const char c : GueltigesUtf8(s)) {
@@ -62,9 +64,9 @@ std::string WerkzeugText(const Werkzeugeintrag& w) {
 
 std::string BildZelle(const std::string& bild, const char* ansicht, const std::string& programm) {
   if (bild.empty()) return "<td>\u2013</td>";
-  const std::string b = Html(bild);
-  return "<td><a href=\"" + b + "\"><img src=\"" + b + "\" alt=\"" + ansicht + " von " +
-         Html(programm) + "\"></a></td>";
+  // The dark blue of the drawing area around the small picture.
+  return "<td class=\"bild\"><a href=\"" + Html(bild) + "\"><img src=\"" + Html(Vorschau(bild)) +
+         "\" alt=\"" + ansicht + " von " + Html(programm) + "\"></a></td>";
 }
 
 const char* const Stil = R"(body { font-family: "DejaVu Sans", Arial, sans-serif; margin: 1.5em; color: #222; }
@@ -79,7 +81,8 @@ tr.error td.ergebnis { background: #f6c0c0; }
 tr.collision td.ergebnis { background: #f08c6c; }
 td.ort, td.ergebnis { white-space: nowrap; }
 pre { margin: 0.3em 0 0; padding: 0.2em 0.4em; background: #f2f2f2; white-space: pre-wrap; }
-img { width: 130px; height: auto; display: block; }
+td.bild { background: #00003c; text-align: center; vertical-align: middle; }
+img { max-width: 160px; max-height: 160px; display: inline-block; }
 small { color: #555; }
 )";
 
@@ -125,7 +128,9 @@ std::string BerichtJson(const Klassenergebnis& k) {
     for (std::size_t u = 0; u < z.unterprogramme.size(); ++u)
       j += (u ? ", " : "") + JsonText(z.unterprogramme[u]);
     j += "], \"pictures\": {\"oblique\": " + JsonOderNull(z.bildSchraeg) +
-         ", \"top\": " + JsonOderNull(z.bildOben) + "}}";
+         ", \"top\": " + JsonOderNull(z.bildOben) + "}";
+    j += ", \"thumbnails\": {\"oblique\": " + JsonOderNull(Vorschau(z.bildSchraeg)) +
+         ", \"top\": " + JsonOderNull(Vorschau(z.bildOben)) + "}}";
   }
   const std::array<int, 4> n = Zaehlen(k);
   j += "\n ],\n \"summary\": {";

@@ -54,6 +54,12 @@ class Entpacker {
 
 }  // namespace
 
+std::string Vorschaudatei(const std::string& bild) {
+  const std::string ende = ".png";
+  const bool mitEnde = bild.size() >= ende.size() && bild.compare(bild.size() - ende.size(), ende.size(), ende) == 0;
+  return (mitEnde ? bild.substr(0, bild.size() - ende.size()) : bild) + "_klein.png";
+}
+
 std::string ZeileVerpacken(const Berichtszeile& z) {
   Packer p;
   const Ergebnis& e = z.ergebnis;

@@ -22,6 +22,9 @@ struct Berichtszeile {
   std::string bildSchraeg, bildOben;        // relative to the report folder; empty: none
 };
 
+// The small picture that goes with a picture of the row: "…_klein.png".
+std::string Vorschaudatei(const std::string& bild);
+
 // A row as bytes for the way from a worker process back, and back again.
 std::string ZeileVerpacken(const Berichtszeile& z);
 // False when the bytes are not a whole row.

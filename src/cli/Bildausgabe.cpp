@@ -80,7 +80,7 @@ bool BildzielPruefen(const Bildwunsch& w, std::string& fehler) {
   return true;
 }
 
-bool BildSchreiben(Steuerung& st, const Bildwunsch& w, std::string& fehler) {
+bool BildZeichnen(Steuerung& st, const Bildwunsch& w, Pixelpuffer& bild, std::string& fehler) {
   const Voxelfeld& f = st.voxelfeld;
   if (!st.bilder.Bereit()) {
     fehler = "Kein Bild: es wurde kein Rohteil gebaut.";
@@ -102,9 +102,13 @@ bool BildSchreiben(Steuerung& st, const Bildwunsch& w, std::string& fehler) {
   } else if (ansicht != Ansicht::Schraeg) {
     b.ZeigeAnsicht(ansicht);
   }
-  Pixelpuffer bild;
   b.Zusammensetzen(bild);
-  return PngSchreiben(bild, w.png, fehler);
+  return true;
+}
+
+bool BildSchreiben(Steuerung& st, const Bildwunsch& w, std::string& fehler) {
+  Pixelpuffer bild;
+  return BildZeichnen(st, w, bild, fehler) && PngSchreiben(bild, w.png, fehler);
 }
 
 }  // namespace tessaro

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "controller/simulation/Pixelpuffer.h"
 #include "controller/simulation/Schnittansicht.h"
 
 namespace tessaro {
@@ -26,8 +27,11 @@ bool BildoptionLesen(const std::string& option, const std::string& wert, Bildwun
 bool BildwunschPruefen(const Bildwunsch& w, std::string& fehler);
 // The folder of the file exists, checked before a long run; else a message.
 bool BildzielPruefen(const Bildwunsch& w, std::string& fehler);
-// After the run: draws the view and writes the file. False with a message
-// when the section lies outside the part or the file cannot be written.
+// After the run: draws the view into `bild`. False with a message when the
+// section lies outside the part or no blank was built.
+bool BildZeichnen(Steuerung& st, const Bildwunsch& w, Pixelpuffer& bild, std::string& fehler);
+// Draws the view and writes the file. False with a message as above or when
+// the file cannot be written.
 bool BildSchreiben(Steuerung& st, const Bildwunsch& w, std::string& fehler);
 
 }  // namespace tessaro

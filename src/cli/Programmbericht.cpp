@@ -7,7 +7,9 @@
 #include "Bildausgabe.h"
 #include "Elementlauf.h"
 #include "Laden.h"
+#include "PngDatei.h"
 #include "Programmquelle.h"
+#include "Vorschaubild.h"
 #include "controller/Steuerung.h"
 #include "controller/simulation/Werkzeugtabelle.h"
 
@@ -17,14 +19,21 @@ namespace {
 
 Ergebnis Fehler(const std::string& meldung) { return {"error", meldung, {}, 0, {}, {}, {}}; }
 
-// The picture of a view, named after the stem; empty when none could be written.
+constexpr int Vorschaukante = 200;  // pixels
+
+// The picture of a view and its small one, named after the stem; empty when
+// they could not be written.
 std::string Bild(Steuerung& st, const Berichtsauftrag& a, Ansicht ansicht, const char* name) {
   Bildwunsch w;
   w.ansicht = ansicht;
   const std::string datei = a.bildstamm + "_" + name + ".png";
-  w.png = (std::filesystem::path(a.berichtsordner) / datei).string();
+  const std::filesystem::path ordner(a.berichtsordner);
+  Pixelpuffer bild;
   std::string fehler;
-  return BildSchreiben(st, w, fehler) ? datei : std::string();
+  const bool geschrieben =
+      BildZeichnen(st, w, bild, fehler) && PngSchreiben(bild, (ordner / datei).string(), fehler) &&
+      PngSchreiben(Vorschau(bild, Vorschaukante), (ordner / Vorschaudatei(datei)).string(), fehler);
+  return geschrieben ? datei : std::string();
 }
 
 }  // namespace
