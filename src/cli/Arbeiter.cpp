@@ -75,8 +75,7 @@ bool AllesSchreiben(int fd, const std::string& s) {
   _exit(code);
 }
 
-Laufend Starten(int index, const Arbeitsgrenzen& g,
-                const std::function<std::string(int)>& arbeit) {
+Laufend Starten(int index, const Arbeitsgrenzen& g, const std::function<std::string(int)>& arbeit) {
   int p[2];
   if (pipe2(p, O_CLOEXEC) != 0) throw std::system_error(errno, std::generic_category(), "pipe");
   const pid_t pid = fork();

@@ -10,7 +10,7 @@
 namespace tessaro {
 
 struct Arbeitsgrenzen {
-  double sekunden = 60;                        // wall time per job
+  double sekunden = 60;                          // wall time per job
   std::uint64_t bytes = std::uint64_t{2} << 30;  // address space per job
 };
 

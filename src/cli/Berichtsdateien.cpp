@@ -24,19 +24,32 @@ std::array<int, 4> Zaehlen(const Klassenergebnis& k) {
   return n;
 }
 
-std::string JsonOderNull(const std::string& s) { return s.empty() ? "null" : JsonText(s); }
+std::string JsonOderNull(const std::string& s) {
+  return s.empty() ? "null" : JsonText(s);
+}
 
-std::string Vorschau(const std::string& bild) { return bild.empty() ? bild : Vorschaudatei(bild); }
+std::string Vorschau(const std::string& bild) {
+  return bild.empty() ? bild : Vorschaudatei(bild);
+}
 
 std::string Html(const std::string& s) {
   std::string o;
   for (const char c : GueltigesUtf8(s)) {
     switch (c) {
-      case '&': o += "&amp;"; break;
-      case '<': o += "&lt;"; break;
-      case '>': o += "&gt;"; break;
-      case '"': o += "&quot;"; break;
-      default: o += c;
+      case '&':
+        o += "&amp;";
+        break;
+      case '<':
+        o += "&lt;";
+        break;
+      case '>':
+        o += "&gt;";
+        break;
+      case '"':
+        o += "&quot;";
+        break;
+      default:
+        o += c;
     }
   }
   return o;
@@ -69,7 +82,8 @@ std::string BildZelle(const std::string& bild, const char* ansicht, const std::s
          "\" alt=\"" + ansicht + " von " + Html(programm) + "\"></a></td>";
 }
 
-const char* const Stil = R"(body { font-family: "DejaVu Sans", Arial, sans-serif; margin: 1.5em; color: #222; }
+const char* const Stil =
+    R"(body { font-family: "DejaVu Sans", Arial, sans-serif; margin: 1.5em; color: #222; }
 h1 { font-size: 1.4em; margin-bottom: 0.2em; }
 p.summe { margin-top: 0; }
 table { border-collapse: collapse; }
@@ -109,7 +123,9 @@ const char* const Sortieren = R"(document.querySelectorAll("th").forEach(functio
 
 }  // namespace
 
-const char* ErgebnisText(const std::string& art) { return ArtTexte[ArtIndex(art)]; }
+const char* ErgebnisText(const std::string& art) {
+  return ArtTexte[ArtIndex(art)];
+}
 
 std::string BerichtJson(const Klassenergebnis& k) {
   std::string j = "{\"class\": " + JsonText(k.klasse) +
@@ -141,12 +157,14 @@ std::string BerichtJson(const Klassenergebnis& k) {
 
 std::string BerichtHtml(const Klassenergebnis& k) {
   const std::array<int, 4> n = Zaehlen(k);
-  std::string h = "<!DOCTYPE html>\n<html lang=\"de\">\n<head>\n<meta charset=\"utf-8\">\n<title>Klassenbericht " +
-                  Html(k.klasse) + "</title>\n<style>\n" + Stil + "</style>\n</head>\n<body>\n";
+  std::string h =
+      "<!DOCTYPE html>\n<html lang=\"de\">\n<head>\n<meta "
+      "charset=\"utf-8\">\n<title>Klassenbericht " +
+      Html(k.klasse) + "</title>\n<style>\n" + Stil + "</style>\n</head>\n<body>\n";
   h += "<h1>Klassenbericht " + Html(k.klasse) + "</h1>\n";
-  h += "<p class=\"summe\">" + std::to_string(k.zeilen.size()) + " Programme: " +
-       std::to_string(n[0]) + " in Ordnung, " + std::to_string(n[1]) + " mit Hinweis, " +
-       std::to_string(n[2]) + " mit Fehler, " + std::to_string(n[3]) +
+  h += "<p class=\"summe\">" + std::to_string(k.zeilen.size()) +
+       " Programme: " + std::to_string(n[0]) + " in Ordnung, " + std::to_string(n[1]) +
+       " mit Hinweis, " + std::to_string(n[2]) + " mit Fehler, " + std::to_string(n[3]) +
        " mit Kollision. Bilder in der Fenstergröße \u201E" + Html(GroessenText(k.groesse)) +
        "\u201C.</p>\n";
   h += "<table>\n<thead><tr><th>Nr.</th><th>Programm</th><th>Ergebnis</th><th>Meldung</th>"

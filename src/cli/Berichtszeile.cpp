@@ -56,7 +56,8 @@ class Entpacker {
 
 std::string Vorschaudatei(const std::string& bild) {
   const std::string ende = ".png";
-  const bool mitEnde = bild.size() >= ende.size() && bild.compare(bild.size() - ende.size(), ende.size(), ende) == 0;
+  const bool mitEnde =
+      bild.size() >= ende.size() && bild.compare(bild.size() - ende.size(), ende.size(), ende) == 0;
   return (mitEnde ? bild.substr(0, bild.size() - ende.size()) : bild) + "_klein.png";
 }
 

@@ -15,9 +15,9 @@ struct Werkzeugeintrag {
 };
 
 struct Berichtszeile {
-  std::string programm;  // the main program, as the report names it
-  Ergebnis ergebnis;     // art: ok, warning, error or collision
-  std::vector<Werkzeugeintrag> werkzeuge;    // in the order first used
+  std::string programm;                     // the main program, as the report names it
+  Ergebnis ergebnis;                        // art: ok, warning, error or collision
+  std::vector<Werkzeugeintrag> werkzeuge;   // in the order first used
   std::vector<std::string> unterprogramme;  // the subprogram files the run opened
   std::string bildSchraeg, bildOben;        // relative to the report folder; empty: none
 };

@@ -48,16 +48,18 @@ std::string Nummer(std::size_t i, std::size_t anzahl) {
   return std::string(breite - std::min(breite, n.size()), '0') + n;
 }
 
-std::string Sekunden(double s) { return Technikwert(s, 2); }
+std::string Sekunden(double s) {
+  return Technikwert(s, 2);
+}
 
 // The row of a run that ended without a row of its own.
-Berichtszeile Abgebrochen(const std::string& programm, Auftragsende ende,
-                          const Arbeitsgrenzen& g) {
+Berichtszeile Abgebrochen(const std::string& programm, Auftragsende ende, const Arbeitsgrenzen& g) {
   Berichtszeile z;
   z.programm = programm;
   z.ergebnis.art = "error";
   if (ende == Auftragsende::Zeitlimit)
-    z.ergebnis.meldung = "Zeitlimit von " + Sekunden(g.sekunden) + " s überschritten: Lauf abgebrochen.";
+    z.ergebnis.meldung =
+        "Zeitlimit von " + Sekunden(g.sekunden) + " s überschritten: Lauf abgebrochen.";
   else if (ende == Auftragsende::Speicherlimit)
     z.ergebnis.meldung = "Speichergrenze von " + std::to_string(g.bytes >> 20) +
                          " MB überschritten: Lauf abgebrochen.";
@@ -65,7 +67,6 @@ Berichtszeile Abgebrochen(const std::string& programm, Auftragsende ende,
     z.ergebnis.meldung = "Interner Fehler: der Lauf ist abgestürzt.";
   return z;
 }
-
 
 }  // namespace
 
@@ -172,8 +173,8 @@ int BerichtErstellen(const Berichtsoptionen& o) {
     std::cout << json;
   } else {
     const std::chrono::duration<double> dauer = std::chrono::steady_clock::now() - beginn;
-    std::cout << "Bericht: " << (ziel / "index.html").string() << " (" << anzahl
-              << " Programme in " << Sekunden(dauer.count()) << " s)\n";
+    std::cout << "Bericht: " << (ziel / "index.html").string() << " (" << anzahl << " Programme in "
+              << Sekunden(dauer.count()) << " s)\n";
   }
   return mitFehler ? ProgrammFehler : Ok;
 }

@@ -27,8 +27,8 @@ std::optional<Ergebnis> ErgebnisLesen(const Programmquelle& q, Laufart art, bool
   if (art != Laufart::Pruefung && gelaufen)
     return Ergebnis{"ok", "f e r t i g   !!", {}, 0, {}, {}, {}};
   if (ohneRohteil)
-    return Ergebnis{"error", q.nachrichten.empty() ? "Kein Rohteil." : q.nachrichten.back(),
-                    {}, 0, {}, {}, {}};
+    return Ergebnis{
+        "error", q.nachrichten.empty() ? "Kein Rohteil." : q.nachrichten.back(), {}, 0, {}, {}, {}};
   return std::nullopt;
 }
 

@@ -17,7 +17,9 @@ namespace tessaro {
 
 namespace {
 
-Ergebnis Fehler(const std::string& meldung) { return {"error", meldung, {}, 0, {}, {}, {}}; }
+Ergebnis Fehler(const std::string& meldung) {
+  return {"error", meldung, {}, 0, {}, {}, {}};
+}
 
 constexpr int Vorschaukante = 200;  // pixels
 

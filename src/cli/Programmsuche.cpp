@@ -49,7 +49,8 @@ bool HauptprogrammeSuchen(const std::vector<std::string>& angaben, const fs::pat
       continue;
     }
     const auto opt = fs::directory_options::skip_permission_denied;
-    for (fs::recursive_directory_iterator it(a, opt, ec), ende; !ec && it != ende; it.increment(ec)) {
+    for (fs::recursive_directory_iterator it(a, opt, ec), ende; !ec && it != ende;
+         it.increment(ec)) {
       const fs::path p = Absolut(it->path());
       if (it->is_directory(ec)) {
         if (p == ohne) it.disable_recursion_pending();

@@ -33,7 +33,8 @@ Pixelpuffer Vorschau(const Pixelpuffer& bild, int kante) {
   const Rahmen r = Inhalt(bild);
   const int b = r.rechts - r.links, h = r.unten - r.oben;
   const double mass = std::min(1.0, static_cast<double>(kante) / std::max(b, h));
-  const int zb = std::max(1, static_cast<int>(b * mass)), zh = std::max(1, static_cast<int>(h * mass));
+  const int zb = std::max(1, static_cast<int>(b * mass)),
+            zh = std::max(1, static_cast<int>(h * mass));
   Pixelpuffer v;
   v.Anlegen(zb, zh);
   for (int y = 0; y < zh; ++y) {

@@ -36,7 +36,8 @@ const char* const Gebrauch =
     "                              [--view oblique|below|top|front|side] [--section N] "
     "[--png FILE]\n"
     "                              MAIN.NC5 [SUB.NC6 ...]\n"
-    "        tessaro5-cli report   [--json] [--no-strict] [--out DIR] [--size tiny|medium|large|xxl]\n"
+    "        tessaro5-cli report   [--json] [--no-strict] [--out DIR] [--size "
+    "tiny|medium|large|xxl]\n"
     "                              [--jobs N] [--limit SECONDS] FOLDER|MAIN.NC5 ...\n";
 
 struct Optionen {
@@ -142,10 +143,11 @@ int Laufen(const Optionen& o) {
     gelaufen = ElementeZeigen(o, *st, *quelle);
   }
 
-  auto e = ErgebnisLesen(*quelle, pruefen      ? Laufart::Pruefung
-                                        : simulieren ? Laufart::Simulation
-                                                     : Laufart::Elemente,
-                               gelaufen, ohneRohteil);
+  auto e = ErgebnisLesen(*quelle,
+                         pruefen      ? Laufart::Pruefung
+                         : simulieren ? Laufart::Simulation
+                                      : Laufart::Elemente,
+                         gelaufen, ohneRohteil);
   if (!e) {
     std::cerr << (pruefen ? "Prüfung" : "Lauf") << " wurde nicht gestartet.\n";
     return InternerFehler;

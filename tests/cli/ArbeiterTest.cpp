@@ -45,7 +45,7 @@ const std::vector<Fall> AlleFaelle = {
        return std::string(1, v.back());
      },
      Auftragsende::Speicherlimit, ""},
-    {"crashes", [] () -> std::string { std::abort(); }, Auftragsende::Absturz, ""},
+    {"crashes", []() -> std::string { std::abort(); }, Auftragsende::Absturz, ""},
     {"returns nothing", [] { return std::string(); }, Auftragsende::Fertig, ""},
 };
 

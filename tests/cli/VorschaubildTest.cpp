@@ -13,8 +13,8 @@ using tessaro::Vorschau;
 TEST(VorschaubildTest, CutsOutThePartAndScalesItDown) {
   struct Fall {
     const char* name;
-    int breite, hoehe;         // picture
-    int links, oben, b, h;     // the part in it; b == 0: none
+    int breite, hoehe;      // picture
+    int links, oben, b, h;  // the part in it; b == 0: none
     int kante;
     int erwartetB, erwartetH;  // the small picture
   };
