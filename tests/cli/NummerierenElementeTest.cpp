@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "controller/language/Formatierung.h"
+#include "files/Dateizugriff.h"
 #include "files/Programmdatei.h"
 #include "support/CliAufruf.h"
 #include "support/Lauf.h"
@@ -16,13 +17,6 @@ namespace tessaro::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string Lesen(const fs::path& p) {
-  std::ifstream f(p, std::ios::binary);
-  std::ostringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
 
 // The stream without the line markers: a comment line that gets a block
 // number is an N block now, which the interpreter marks once less; nothing
@@ -64,7 +58,9 @@ TEST(NummerierenElemente, EveryExampleRunsAlikeAfterTheRewrite) {
     const fs::path nachher = basis / v.name;
     fs::create_directories(nachher);
     for (const auto& e : fs::directory_iterator(beispiele)) {
-      Programmdatei d = ProgrammdateiZerlegen(Lesen(e.path()));
+      std::string bytes, fehler;
+      ASSERT_TRUE(DateiLesen(e.path().string(), bytes, fehler)) << fehler;
+      Programmdatei d = ProgrammdateiZerlegen(bytes);
       const FormatErgebnis r = f.Formatieren(d.programm, v.optionen);
       ASSERT_TRUE(r.ok) << e.path() << ": " << r.meldung;
       ASSERT_EQ(r.zeilen.size(), d.programm.size());
