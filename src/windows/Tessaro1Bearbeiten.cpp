@@ -48,6 +48,10 @@ void TTessaro_Main::BearbeitenAnlegen(QWidget* mitte) {
 }
 
 void TTessaro_Main::SpeedButton_FormatClick() {
+  if (st_.pruefung.SimPhase) {  // a run reads the program line by line
+    dialoge_.Piep();
+    return;
+  }
   if (!Tab(AktiverTab())) {
     dialoge_.Meldung(Dialogart::Fehler, windowTitle(), Q(Katalog(101)));
     return;
@@ -56,6 +60,10 @@ void TTessaro_Main::SpeedButton_FormatClick() {
 }
 
 void TTessaro_Main::BitBtn_ZeilNummClick() {
+  if (st_.pruefung.SimPhase) {
+    dialoge_.Piep();
+    return;
+  }
   TmyTabSheet* tab = Tab(AktiverTab());
   if (!tab) {
     dialoge_.Meldung(Dialogart::Fehler, windowTitle(), Q(Katalog(101)));

@@ -106,6 +106,21 @@ class EditorwerkzeugeTest : public QObject {
     QCOMPARE(Letzte(p), QString("Kein CNC-Fenster vorhanden."));
   }
 
+  void nummerierenWaehrendEinesLaufsPiept() {
+    Fensterprobe p;
+    Programm(p, Spruenge);
+    p.Ausloesen("MenuNummerieren");
+    Teil<QCheckBox>(p, "CheckBox_Numm")->click();
+    bool& lauf = p.fenster().steuerung().pruefung.SimPhase;
+    lauf = true;
+    Teil<QPushButton>(p, "BitBtn_ZeilNumm")->click();
+    p.Ausloesen("MenuNummerieren");
+    lauf = false;
+    QCOMPARE(p.dialoge.piepser, 2);
+    QVERIFY(!Teil(p, "Panel_ZeilNumm")->isVisible());
+    QCOMPARE(p.Aktiv()->Zeilen(), Spruenge);
+  }
+
   void formatierenSetztDieEditorschrift() {
     Fensterprobe p;
     Programm(p, {"G0 X0", "M30"});
