@@ -5,6 +5,7 @@
 #include <Qsci/qscilexer.h>
 #include <Qsci/qsciscintilla.h>
 
+#include <QAction>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -63,6 +64,55 @@ const std::vector<std::string> Spruenge = {"n10 g0 x0 y0 z90", "G1 X5 ;n5 bleibt
 class EditorwerkzeugeTest : public QObject {
   Q_OBJECT
  private slots:
+  void befehleMitTasteUndKnopf_data() {
+    QTest::addColumn<QString>("aktion");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("taste");
+    QTest::addColumn<QString>("knopf");
+    QTest::newRow("suchen") << "MenuSuchen"
+                            << "Suchen + Ersetzen"
+                            << "Ctrl+F"
+                            << "SpeedBtn_Test";
+    QTest::newRow("weiter") << "MenuWeiterSuchen"
+                            << "Weiter suchen"
+                            << "F3"
+                            << "";
+    QTest::newRow("nummerieren") << "MenuNummerieren"
+                                 << "Nummerieren"
+                                 << "F2"
+                                 << "SpeedButton_Format";
+    QTest::newRow("formatieren") << "MenuFormatieren"
+                                 << "Formatieren"
+                                 << ""
+                                 << "SpeedButton_Format1";
+    QTest::newRow("wert") << "MenuItemParam"
+                          << "ParamerterWert   (verfolgen)"
+                          << "F4"
+                          << "";
+    QTest::newRow("liste") << "MenuItemParamL"
+                           << "ParameterListe           \""
+                           << "F5"
+                           << "";
+  }
+  void befehleMitTasteUndKnopf() {
+    QFETCH(QString, aktion);
+    QFETCH(QString, text);
+    QFETCH(QString, taste);
+    QFETCH(QString, knopf);
+    Fensterprobe p;
+    QAction* a = p.Aktion(aktion.toLatin1().constData());
+    QVERIFY(!a->isEnabled());  // nothing to work on yet
+    Programm(p, {"M30"});
+    QVERIFY(a->isEnabled());
+    QCOMPARE(a->text(), text);
+    QCOMPARE(a->shortcut(), QKeySequence(taste));
+    if (knopf.isEmpty()) return;
+    int ausgeloest = 0;
+    QObject::connect(a, &QAction::triggered, [&] { ++ausgeloest; });
+    Teil<QToolButton>(p, knopf.toLatin1().constData())->click();
+    QCOMPARE(ausgeloest, 1);
+  }
+
   void nummerierenIstEinRueckgaengigSchritt() {
     Fensterprobe p;
     Programm(p, Spruenge);
