@@ -8,6 +8,7 @@
 
 #include "controller/Bedienung.h"
 
+class QFont;
 class QPrinter;
 
 namespace tessaro {
@@ -33,6 +34,8 @@ class Dialoge {
 
   // The print dialog: chooses and sets up `drucker`; false when cancelled.
   virtual bool DruckerWaehlen(QPrinter& drucker) = 0;
+  // The font dialog, starting from `schrift`; false when cancelled.
+  virtual bool SchriftWaehlen(QFont& schrift) = 0;
 
   virtual void Piep() = 0;
   // Starts a sound by its name, e.g. "Sounds\\Oh_oh1.wav"; never waits for it.

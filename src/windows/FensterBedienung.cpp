@@ -108,7 +108,9 @@ void FensterBedienung::FehlerZeileZeigen(int programm, int zeile1) {
 }
 
 // The parameter list comes with its own window; until then there is nothing to update.
-void FensterBedienung::ParameterGeaendert(int, double) {}
+void FensterBedienung::ParameterGeaendert(int nummer, double wert) {
+  fenster_.ParameterGeaendert(nummer, wert);
+}
 
 void FensterBedienung::SimulationsfensterVerbergen() {
   fenster_.Simulationsfenster().Verbergen();

@@ -15,9 +15,17 @@ TPnlWarnung::TPnlWarnung(QTabWidget* seiten)
   p.setColor(QPalette::Window, QColor(255, 236, 200));
   setPalette(p);
   auto* kopf = new QLabel("Hinweis  bzw.       W A R N U N G  ", this);
-  QFont fett = kopf->font();
+  QFont fett("Arial");
+  fett.setPixelSize(16);
   fett.setBold(true);
+  fett.setUnderline(true);
   kopf->setFont(fett);
+  QPalette rot = kopf->palette();
+  rot.setColor(QPalette::WindowText, QColor(128, 0, 0));  // maroon
+  kopf->setPalette(rot);
+  QFont text("Arial");
+  text.setPixelSize(15);
+  LabelWarnung->setFont(text);
   LabelWarnung->setObjectName("LabelWarnung");
   LabelWarnung->setWordWrap(true);
   LabelWarnung->setTextInteractionFlags(Qt::TextSelectableByMouse);

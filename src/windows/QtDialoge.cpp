@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QFileDialog>
+#include <QFontDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPushButton>
@@ -98,6 +99,13 @@ QString QtDialoge::DateiSpeichern(const QString& titel, const QString& filter,
 bool QtDialoge::DruckerWaehlen(QPrinter& drucker) {
   QPrintDialog d(&drucker, eltern_);
   return d.exec() == QDialog::Accepted;
+}
+
+bool QtDialoge::SchriftWaehlen(QFont& schrift) {
+  bool ok = false;
+  const QFont gewaehlt = QFontDialog::getFont(&ok, schrift, eltern_);
+  if (ok) schrift = gewaehlt;
+  return ok;
 }
 
 void QtDialoge::Piep() {

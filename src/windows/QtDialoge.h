@@ -21,6 +21,7 @@ class QtDialoge : public Dialoge {
   QString DateiSpeichern(const QString& titel, const QString& filter, const QString& ordner,
                          const QString& name) override;
   bool DruckerWaehlen(QPrinter& drucker) override;
+  bool SchriftWaehlen(QFont& schrift) override;
   void Piep() override;
   void Klang(const QString& name) override { klaenge_.Spielen(name); }
   void Warten(int millisekunden) override;

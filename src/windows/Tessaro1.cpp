@@ -2,11 +2,13 @@
 
 #include <QCloseEvent>
 #include <QDir>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 #include "Dialoge.h"
+#include "ParamAnzeige.h"
 #include "PnlUProg.h"
 #include "PnlWarnung.h"
 #include "TessaroSim.h"
@@ -37,11 +39,16 @@ TTessaro_Main::TTessaro_Main(Dialoge& dialoge, QString einstellungsDatei, QWidge
   pnlUProg_ = new TPnlUProg(seiten_);
   pnlWarnung_ = new TPnlWarnung(seiten_);
   layout->addWidget(hinweisZeile_);
-  layout->addWidget(seiten_, 1);
+  auto* reihe = new QHBoxLayout;
+  reihe->setSpacing(2);
+  reihe->addWidget(seiten_, 1);
+  layout->addLayout(reihe, 1);
   setCentralWidget(mitte);
   sim_ = new TSimFstr(st_, this);
 
   BefehleAnlegen();
+  BearbeitenAnlegen(mitte);
+  reihe->addWidget(memoParamList_);
   HilfeAnlegen();
   DialogeAnlegen();
   EinstellungenLaden();

@@ -30,6 +30,10 @@ class TmyTabSheet;
 class TPnlNullpunkte;
 class TPnlUProg;
 class TPnlWarnung;
+class TPnlZeilNumm;
+class TSuchBox;
+class TMemoParamList;
+class TPnlParam;
 class TSimFstr;
 
 class TTessaro_Main : public QMainWindow {
@@ -69,6 +73,8 @@ class TTessaro_Main : public QMainWindow {
 
   // What the controller shows through the port.
   void WarnpanelZeigen(const QString& text);
+  // A parameter was assigned during a run: the list and the watched value follow.
+  void ParameterGeaendert(int n, double wert);
   void FehlerZeileZeigen(int programm, int zeile1);
 
   // Tessaro1Simulation.cpp
@@ -93,7 +99,8 @@ class TTessaro_Main : public QMainWindow {
   struct Aktionen {
     QAction *neuHpt, *neuU, *oeffneH, *oeffneU, *speichern, *speichernUnter, *schliessen, *beenden,
         *ausschneiden, *kopieren, *einfuegen, *voreinstellung, *nullpunkte, *extras, *syntax,
-        *simulation, *simBild, *drucken;
+        *simulation, *simBild, *drucken, *suchen, *weiterSuchen, *nummerieren, *formatieren,
+        *paramWert, *paramListe;
     QMenu *bearbeiten, *ausfuehren;
     std::array<QAction*, LetzteDateienAnzahl> letzte;
   };
@@ -107,6 +114,20 @@ class TTessaro_Main : public QMainWindow {
   void MenuKopierenClick();
   void MenuEinfuegenClick();
   void MenuBeendenClick();
+
+  // Tessaro1Bearbeiten.cpp
+  void BearbeitenAnlegen(QWidget* mitte);
+  void SpeedButton_FormatClick();
+  void BitBtn_ZeilNummClick();
+  void SpeedButton_Format1Click();
+  void MenuSuchenClick();
+  void MenuItemParamClick();
+  // F5 toggles the list; during a run (with the parameter just assigned) it refreshes it.
+  void MenuItemParamLClick(int n = -1);
+  // Rebuilds the list from the values and marks parameter n.
+  void ParamListeFuellen(int n);
+  // The values count only after a simulation from the active tab; else the notice.
+  bool WerteDa();
 
   // Tessaro1Hilfe.cpp
   void HilfeAnlegen();
@@ -179,6 +200,10 @@ class TTessaro_Main : public QMainWindow {
   TPnlWarnung* pnlWarnung_ = nullptr;
   TPnlUProg* pnlUProg_ = nullptr;
   TPnlNullpunkte* pnlNullpunkte_ = nullptr;
+  TPnlZeilNumm* pnlZeilNumm_ = nullptr;
+  TSuchBox* suchBox_ = nullptr;
+  TMemoParamList* memoParamList_ = nullptr;
+  TPnlParam* pnlParam_ = nullptr;
   TFrmWk* frmWk_ = nullptr;
   TFormExtras* formExtras_ = nullptr;
   TSimFstr* sim_ = nullptr;

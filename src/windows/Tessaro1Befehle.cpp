@@ -74,6 +74,15 @@ void TTessaro_Main::BefehleAnlegen() {
       Befehl(a_.bearbeiten, "MenuAusschneiden", "Ausschneiden", QKeySequence("Ctrl+X"));
   a_.kopieren = Befehl(a_.bearbeiten, "MenuKopieren", "Kopieren ", QKeySequence("Ctrl+C"));
   a_.einfuegen = Befehl(a_.bearbeiten, "MenuEinfuegen", "Einfügen", QKeySequence("Ctrl+V"));
+  a_.bearbeiten->addSeparator();
+  a_.suchen = Befehl(a_.bearbeiten, "MenuSuchen", "Suchen + Ersetzen", QKeySequence("Ctrl+F"));
+  a_.weiterSuchen = Befehl(a_.bearbeiten, "MenuWeiterSuchen", "Weiter suchen", QKeySequence("F3"));
+  a_.nummerieren = Befehl(a_.bearbeiten, "MenuNummerieren", "Nummerieren", QKeySequence("F2"));
+  a_.formatieren = Befehl(a_.bearbeiten, "MenuFormatieren", "Formatieren");
+  a_.paramWert =
+      Befehl(a_.bearbeiten, "MenuItemParam", "ParamerterWert   (verfolgen)", QKeySequence("F4"));
+  a_.paramListe = Befehl(a_.bearbeiten, "MenuItemParamL", "ParameterListe           \"",
+                         QKeySequence("F5"));
 
   a_.ausfuehren = menuBar()->addMenu("Ausführen");
   a_.ausfuehren->setObjectName("MenuAusfuehren");
@@ -95,6 +104,12 @@ void TTessaro_Main::BefehleAnlegen() {
                 QStyle::SP_DialogSaveButton);
   Werkzeugknopf(leiste, a_.schliessen, "SpeedBtSchliessen", " Seite entfernen    ", {},
                 QStyle::SP_DialogCloseButton);
+  leiste->addSeparator();
+  Werkzeugknopf(leiste, a_.suchen, "SpeedBtn_Test", " Suchen und Ersetzen  (Strg+F)", "Suchen");
+  Werkzeugknopf(leiste, a_.nummerieren, "SpeedButton_Format",
+                " Tabelliert oder Nummeriert den Programmtext (F2) ", "N10");
+  Werkzeugknopf(leiste, a_.formatieren, "SpeedButton_Format1",
+                " Formatiert Größe und Farbe des Programmtextes  ", "Schrift");
   leiste->addSeparator();
   Werkzeugknopf(leiste, a_.voreinstellung, "SpeedButton_VoreinStllng",
                 " Werkstück und Werkzeuge definieren  (Strg+W)", "Werkstück");

@@ -39,6 +39,13 @@ QString TestDialoge::DateiSpeichern(const QString&, const QString&, const QStrin
   return Naechster(speichern);
 }
 
+bool TestDialoge::SchriftWaehlen(QFont& schrift) {
+  if (schriften.empty()) return false;
+  schrift = schriften.front();
+  schriften.pop_front();
+  return true;
+}
+
 bool TestDialoge::DruckerWaehlen(QPrinter& drucker) {
   ++druckdialoge;
   const QString datei = Naechster(drucken);

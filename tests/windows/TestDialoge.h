@@ -2,6 +2,7 @@
 // The dialog layer of the tests: scripted answers and file names, and a record
 // of everything shown, played and waited for.
 
+#include <QFont>
 #include <QStringList>
 #include <deque>
 #include <functional>
@@ -23,6 +24,7 @@ class TestDialoge : public Dialoge {
   std::deque<QString> oeffnen;          // names chosen in open dialogs; none left: cancelled
   std::deque<QString> speichern;        // likewise for save dialogs
   std::deque<QString> drucken;          // PDF files chosen in print dialogs; none left: cancelled
+  std::deque<QFont> schriften;          // fonts chosen in font dialogs; none left: cancelled
   std::function<void(int)> beimWarten;  // looks at the windows while time passes
 
   std::vector<Gezeigt> gezeigt;
@@ -39,6 +41,7 @@ class TestDialoge : public Dialoge {
   QString DateiSpeichern(const QString& titel, const QString& filter, const QString& ordner,
                          const QString& name) override;
   bool DruckerWaehlen(QPrinter& drucker) override;
+  bool SchriftWaehlen(QFont& schrift) override;
   void Piep() override { ++piepser; }
   void Klang(const QString& name) override { klaenge << name; }
   void Warten(int millisekunden) override;

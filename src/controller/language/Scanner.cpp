@@ -1,5 +1,6 @@
 #include "Scanner.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -114,7 +115,8 @@ void Scanner::SatzNormieren(std::string& z) {
       blankDanach = j + 1 < n - 1 && z[j + 1] == ' ';
     }
     if (c <= ' ') {
-      s *= 2;
+      // Only the sign and "more than one" count; held there, many blanks cannot overflow it.
+      s = std::clamp(s * 2, -2, 2);
       continue;
     }
     if (c == static_cast<unsigned char>(d.Parameter())) {

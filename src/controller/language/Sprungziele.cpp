@@ -37,6 +37,19 @@ const std::string& Sprungziele::Normiert(Programmwissen& w, int p, int z) {
   return w.normiert[z];
 }
 
+std::string Sprungziele::Marke(const std::string& zeile) {
+  std::size_t a = 0;
+  while (a < zeile.size() && zeile[a] == ' ') ++a;
+  if (zeile.size() - a < 2) return KeinWert;
+  const char c = zeile[a];
+  const bool nWort = c == 'N' || c == 'n';
+  const bool oWort = !st_.dialekt.Streng() && (c == 'O' || c == 'o');
+  if (!nWort && !oWort) return KeinWert;
+  Meldungen::Stumm stumm(st_.meldungen);
+  std::string rest = zeile.substr(a);
+  return st_.scanner.WertNehmen(std::string(1, c), rest);
+}
+
 int Sprungziele::SprungzielSuchen(int p, const std::string& t) {
   if (p < 0 || p >= st_.ui.ProgrammAnzahl()) return -1;
   Programmwissen& w = Wissen(p);
@@ -44,16 +57,7 @@ int Sprungziele::SprungzielSuchen(int p, const std::string& t) {
     Meldungen::Stumm stumm(st_.meldungen);
     const int n = st_.ui.ZeilenAnzahl(p);
     for (int z = 0; z < n; ++z) {
-      std::string zeile = st_.ui.Zeile(p, z);
-      std::size_t a = 0;
-      while (a < zeile.size() && zeile[a] == ' ') ++a;
-      if (zeile.size() - a < 2) continue;
-      const char c = zeile[a];
-      const bool nWort = c == 'N' || c == 'n';
-      const bool oWort = !w.streng && (c == 'O' || c == 'o');
-      if (!nWort && !oWort) continue;
-      std::string rest = zeile.substr(a);
-      const std::string wert = st_.scanner.WertNehmen(std::string(1, c), rest);
+      const std::string wert = Marke(st_.ui.Zeile(p, z));
       if (!IstKeinWert(wert)) w.marken[wert].push_back(z);
     }
     w.markenGebaut = true;

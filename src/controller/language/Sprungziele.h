@@ -21,6 +21,9 @@ class Sprungziele {
   // Line index of the (last) label line for t in program p, or -1;
   // reports a label that stands more than once.
   int SprungzielSuchen(int p, const std::string& t);
+  // The label text of a program line (its leading N word, or O word when
+  // strict PAL is off), KeinWert when it is no label line.
+  std::string Marke(const std::string& zeile);
   // First line from f on whose normalised text contains the text, or -1.
   int TextSuchen(int p, int f, const std::string& text);
   // First line after s whose normalised text starts with M99 or M17, or -1.
