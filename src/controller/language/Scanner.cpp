@@ -114,7 +114,8 @@ void Scanner::SatzNormieren(std::string& z) {
       blankDanach = j + 1 < n - 1 && z[j + 1] == ' ';
     }
     if (c <= ' ') {
-      s *= 2;
+      // Only "one blank or more" counts; doubling on would overflow on long runs.
+      if (s == 1 || s == -1) s *= 2;
       continue;
     }
     if (c == static_cast<unsigned char>(d.Parameter())) {
