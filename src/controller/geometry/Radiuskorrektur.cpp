@@ -5,6 +5,7 @@
 
 #include "Eckengeometrie.h"
 #include "Schnittpunkte.h"
+#include "Vorlauf.h"
 #include "controller/Steuerung.h"
 #include "controller/language/FehlerKatalog.h"
 
@@ -16,10 +17,6 @@ using namespace korrektur;
 namespace {
 
 constexpr double Glatt = 1e-9;  // rad of normal turn below which the contour runs on smoothly
-
-// Elements held while looking for the next motion. No program comes near it;
-// a loop without motion under G41/G42 would otherwise fill the memory.
-constexpr std::size_t MaxVorlauf = 100'000;
 
 bool GleichesXY(const TBahnElement& e, const Pkt& p) {
   return e.Koord[1] == p.x && e.Koord[2] == p.y;
@@ -98,11 +95,7 @@ bool Radiuskorrektur::NaechsteBewegung() {
   Bahn& b = st_.bahn;
   const auto& q = b.Korrekturschlange;
   for (std::size_t i = vorlauf_ < 0 ? 0 : static_cast<std::size_t>(vorlauf_) + 1;; ++i) {
-    if (i >= MaxVorlauf) {
-      Fehler(q.Kopf(), "Nach " + std::to_string(MaxVorlauf) +
-                           " Sätzen noch keine Bewegung für die Radiuskorrektur! Endlosschleife?");
-      return false;
-    }
+    if (!VorlaufErlaubt(b, q, i)) return false;
     while (i >= q.Groesse())
       if (!b.Vorauslesen()) return false;
     // A long way to the next motion stays interruptible.
