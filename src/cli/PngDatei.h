@@ -1,7 +1,6 @@
 #pragma once
 // Writes a picture of the core as a PNG file (libpng): opaque pictures as
-// RGB, others as RGBA. The file appears whole or not at all: the data go to a
-// temporary file beside the target, which is renamed once complete.
+// RGB, others as RGBA, through the one careful file writer.
 
 #include <string>
 
@@ -9,8 +8,8 @@
 
 namespace tessaro {
 
-// False with a message in `fehler` when the file could not be written; no
-// file is then left under `pfad`, and an older one there is untouched.
+// False with a message in `fehler` when the file could not be written; an
+// older file there is then untouched.
 bool PngSchreiben(const Pixelpuffer& bild, const std::string& pfad, std::string& fehler);
 
 }  // namespace tessaro

@@ -95,7 +95,11 @@ std::string IniText::Schreiben() const {
   std::string s;
   for (const auto& a : abschnitte_) {
     s += "[" + a.name + "]\r\n";
-    for (const auto& [k, w] : a.eintraege) s += k + "=" + w + "\r\n";
+    for (const auto& [k, w] : a.eintraege) {
+      // Blanks at the ends or enclosing quotes would be lost on reading; quoted they stay.
+      const bool quoten = Beschnitten(w) != w || OhneAnfuehrung(w) != w;
+      s += k + "=" + (quoten ? "\"" + w + "\"" : w) + "\r\n";
+    }
     s += "\r\n";
   }
   return s;

@@ -129,7 +129,7 @@ TEST_F(BilderTest, FailedPicturesLeaveNoFileBehind) {
       {"--view front --section -1", alt, "außerhalb des Werkstücks (0 bis 40 mm)"},
       {"--view side --section 0,5", tmp / "neu.png", ""},
       {"--view oblique --section 5", tmp / "x.png", "--section braucht --view"},
-      {"--view top", "/proc/tessaro5.png", "kann nicht geschrieben werden"},
+      {"--view top", "/proc/tessaro5.png", "kann nicht angelegt werden"},
       {"--view top", tmp / "fehlt" / "x.png", "existiert nicht"},
       {"--view top", tmp, "ist ein Ordner"},
   };

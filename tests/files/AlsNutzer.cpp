@@ -1,6 +1,7 @@
 #include "AlsNutzer.h"
 
 #include <grp.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -43,6 +44,18 @@ std::optional<bool> AlsNutzer(const std::function<bool()>& schritt) {
       WEXITSTATUS(status) == NichtAbgegeben)
     return std::nullopt;
   return WEXITSTATUS(status) == 0;
+}
+
+PlatteVoll::PlatteVoll(rlim_t bytes) {
+  ::getrlimit(RLIMIT_FSIZE, &vorher_);
+  signal_ = ::signal(SIGXFSZ, SIG_IGN);
+  const rlimit eng{bytes, vorher_.rlim_max};
+  ::setrlimit(RLIMIT_FSIZE, &eng);
+}
+
+PlatteVoll::~PlatteVoll() {
+  ::setrlimit(RLIMIT_FSIZE, &vorher_);
+  ::signal(SIGXFSZ, signal_);
 }
 
 }  // namespace tessaro

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
-#include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "AlsNutzer.h"
 #include "files/Dateizugriff.h"
@@ -95,17 +95,10 @@ TEST_F(Dateien, SchreibenFolgtDenRechtenDesNutzers) {
     NutzerGehoert(ziel.string(), f.datei);
     NutzerGehoert(ordner_.string(), f.ordner);
     const std::optional<bool> ok = AlsNutzer([&] {
-      rlimit vorher{};
-      ::getrlimit(RLIMIT_FSIZE, &vorher);
-      const auto signal = ::signal(SIGXFSZ, SIG_IGN);
-      if (f.grenze) {
-        const rlimit eng{f.grenze, vorher.rlim_max};
-        ::setrlimit(RLIMIT_FSIZE, &eng);
-      }
+      std::optional<PlatteVoll> voll;
+      if (f.grenze) voll.emplace(f.grenze);
       std::string fehler;
       const bool geschrieben = DateiSchreiben(ziel.string(), neu, fehler);
-      ::setrlimit(RLIMIT_FSIZE, &vorher);
-      ::signal(SIGXFSZ, signal);
       return geschrieben == f.gespeichert && geschrieben == fehler.empty();
     });
     if (!ok) GTEST_SKIP() << "Rechte lassen sich nicht abgeben";

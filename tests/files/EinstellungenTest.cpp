@@ -55,6 +55,17 @@ TEST(Einstellungen, UnsinnigeWerteBehaltenDieVorgabe) {
   }
 }
 
+// File names may begin or end with blanks or quotes; the next start opens the same file.
+TEST(Einstellungen, PfadeKommenUnveraendertZurueck) {
+  Einstellungen e;
+  e.Name = " Schrift ";
+  e.lFile = {" /tmp/vorn.NC5", "/tmp/hinten.NC5 ", "\"/tmp/Anführung.NC5\"", "'x'", "\"", "a=b"};
+  Einstellungen wieder;
+  EinstellungenLesen(EinstellungenSchreiben(e), wieder);
+  EXPECT_EQ(wieder.Name, e.Name);
+  EXPECT_EQ(wieder.lFile, e.lFile);
+}
+
 TEST(Einstellungen, LetzteDateienRueckenNach) {
   using Slots = std::array<std::string, 6>;
   struct Fall {

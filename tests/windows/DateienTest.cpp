@@ -233,6 +233,24 @@ class DateienTest : public QObject {
     QCOMPARE(p.Lesen("A.NC5"), original);
   }
 
+  void volleFestplatteLaesstDieAlteDateiStehen() {
+    Fensterprobe p;
+    const QByteArray original = Fensterprobe::Testdaten("KONTUR.NC5");
+    const QString pfad = p.Schreiben("A.NC5", original);
+    QVERIFY(p.fenster().ProgrammOeffnen(true, pfad));
+    p.Aktiv()->mySEdit()->append("\nN999");
+    {
+      const PlatteVoll voll(64);
+      p.Ausloesen("MenuSpeichern");
+    }
+    QCOMPARE(p.dialoge.gezeigt.size(), std::size_t(1));
+    QCOMPARE(p.dialoge.gezeigt[0].text, UI(13));
+    QVERIFY(p.Aktiv()->Veraendert());
+    QCOMPARE(p.Lesen("A.NC5"), original);
+    QCOMPARE(QDir(p.Pfad(".")).entryList({"*A.NC5*"}, QDir::Files | QDir::Hidden),
+             QStringList{"A.NC5"});
+  }
+
   void unterprogrammOhneNummerWirdNichtGespeichert_data() {
     QTest::addColumn<QString>("befehl");
     QTest::newRow("Speichern") << "MenuSpeichern";

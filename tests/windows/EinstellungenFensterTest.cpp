@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "AlsNutzer.h"
 #include "Fensterprobe.h"
 #include "controller/UIMeldung.h"
 #include "files/Einstellungen.h"
@@ -53,6 +54,22 @@ class EinstellungenFensterTest : public QObject {
     QVERIFY(Menue(p).isEmpty());
     QVERIFY(p.Schliessen());
     QCOMPARE(p.Lesen(p.Einstellungsdatei()).toStdString(), EinstellungenSchreiben(Einstellungen()));
+  }
+
+  // Leaving goes on, and the settings of the last good exit stay for the next start.
+  void volleFestplatteLaesstDieAlteDateiStehen() {
+    Fensterprobe p;
+    const QByteArray alt = "[Editor_Font]\r\nSize=14\r\nTsrLeft=30\r\n";
+    p.Schreiben("config/Tessaro5.tsr", alt);
+    p.NeuStarten();
+    p.fenster().move(300, 200);
+    {
+      const PlatteVoll voll(16);
+      QVERIFY(p.Schliessen());
+    }
+    QCOMPARE(p.Lesen(p.Einstellungsdatei()), alt);
+    QCOMPARE(QDir(p.Pfad("config")).entryList(QDir::Files | QDir::Hidden),
+             QStringList{"Tessaro5.tsr"});
   }
 
   void fremdeDateiWirdGelesen() {

@@ -5,6 +5,7 @@
 
 #include "Eckengeometrie.h"
 #include "Kontur.h"
+#include "Vorlauf.h"
 #include "controller/Steuerung.h"
 #include "controller/language/FehlerKatalog.h"
 
@@ -26,7 +27,7 @@ Pkt Ende(const TBahnElement& e) {
 bool Kontur::Nachladen(std::size_t index) {
   Bahn& b = st_.bahn;
   while (index >= b.Konturschlange.Groesse())
-    if (!b.NaechstesElement()) return false;
+    if (!VorlaufErlaubt(b, b.Konturschlange, index) || !b.NaechstesElement()) return false;
   return true;
 }
 

@@ -5,6 +5,7 @@
 
 #include "Eckengeometrie.h"
 #include "Schnittpunkte.h"
+#include "Vorlauf.h"
 #include "controller/Steuerung.h"
 #include "controller/language/FehlerKatalog.h"
 
@@ -94,6 +95,7 @@ bool Radiuskorrektur::NaechsteBewegung() {
   Bahn& b = st_.bahn;
   const auto& q = b.Korrekturschlange;
   for (std::size_t i = vorlauf_ < 0 ? 0 : static_cast<std::size_t>(vorlauf_) + 1;; ++i) {
+    if (!VorlaufErlaubt(b, q, i)) return false;
     while (i >= q.Groesse())
       if (!b.Vorauslesen()) return false;
     // A long way to the next motion stays interruptible.

@@ -181,6 +181,7 @@ const std::string& Katalog(int n) {
     "Die 2 Schnittwinkel erzeugen keine Fläche; ihre Richtungen sind parallel!",  // 172
     "Die 3 Punkte erzeugen keine Fläche; D und E liegen aufeinander!",  // 173
     "Seitliche Zustellung DB muss größer als Null sein.",  // 174
+    "Mehr als 10000 verschachtelte Aufrufe! Ruft sich ein Unterprogramm selbst auf?",  // 175
   };
   static const std::string leer;
   return (n >= 0 && n < KatalogGroesse) ? texte[n] : leer;

@@ -5,7 +5,7 @@
 
 namespace tessaro {
 
-constexpr int KatalogGroesse = 175;
+constexpr int KatalogGroesse = 176;
 
 // Text number n of the catalogue; an empty text for numbers outside it.
 const std::string& Katalog(int n);

@@ -65,6 +65,10 @@ void Programmspeicher::RahmenAnlegen(int p, int n, int a, int e) {
   // A finished frame on top would only be popped when the new one ends;
   // dropping it now keeps loops from growing the stack.
   while (rahmen_.size() > 1 && Erschoepft(rahmen_.back())) rahmen_.pop_back();
+  if (rahmen_.size() > MaxAufruftiefe) {
+    st_.meldungen.MeldeFehler(Katalog(175));
+    return;
+  }
   TAufrufRahmen r;
   r.Programm = p;
   r.Wiederholungen = st_.pruefung.SimPhase ? n : 1;

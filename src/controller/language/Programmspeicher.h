@@ -1,6 +1,7 @@
 #pragma once
 // Reads blocks live from the open programs through the stack of program positions.
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,10 @@ class Steuerung;
 inline const std::string EndeMarke = "\xC3\xB4\xE2\x98\xBBq";  // "ô☻q"
 // Delivered for a line beyond the program's end.
 inline const std::string FehlZeileMarke = "\xC3\xB6\xC3\x98\xC2\xAE";  // "öØ®"
+
+// No real program nests calls and loops this deep; a subprogram that calls
+// itself would otherwise grow the stack until the block limit stops it.
+inline constexpr std::size_t MaxAufruftiefe = 10000;
 
 struct TAufrufRahmen {
   int Wiederholungen = 0;
@@ -27,6 +32,7 @@ class Programmspeicher {
 
   void LaufStart();
   std::string SatzHolen();
+  // Pushes a frame; beyond MaxAufruftiefe it reports message 175 instead.
   void RahmenAnlegen(int p, int n, int a, int e);
   void VorwaertsSprung(int p, int n, int z, int e);
 

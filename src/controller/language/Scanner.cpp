@@ -1,6 +1,5 @@
 #include "Scanner.h"
 
-#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -115,8 +114,8 @@ void Scanner::SatzNormieren(std::string& z) {
       blankDanach = j + 1 < n - 1 && z[j + 1] == ' ';
     }
     if (c <= ' ') {
-      // Only the sign and "more than one" count; held there, many blanks cannot overflow it.
-      s = std::clamp(s * 2, -2, 2);
+      // Only "one blank or more" counts; doubling on would overflow on long runs.
+      if (s == 1 || s == -1) s *= 2;
       continue;
     }
     if (c == static_cast<unsigned char>(d.Parameter())) {

@@ -62,6 +62,33 @@ TEST(RobustheitTest, HugeAndDeepInputsEndWithAMessage) {
   EXPECT_TRUE(EndetMitErgebnis(lang));
 }
 
+// The sizes no learner reaches end with a message at their line, in a check
+// and in a run through the whole pipeline alike.
+TEST(RobustheitTest, ResourceBoundsEndWithAMessageAtTheirLine) {
+  const std::string tief = std::string(10'000, '(') + "1" + std::string(10'000, ')');
+  std::string lang = "G1";
+  while (lang.size() < 1'000'000) lang += " X1";
+  const std::vector<std::string> faelle[] = {
+      {"P1=" + tief, "M30"},
+      {"G1 X" + tief + " F100", "M30"},
+      {lang, "M30"},
+  };
+  for (const auto& programm : faelle) {
+    for (const bool simulation : {false, true}) {
+      Lauf l(programm);
+      l.Elemente(simulation);
+      const Meldekanal& k = l.st->meldungen.SatzFehler();
+      // The unresolved rest is shortened, so the dialog stays readable.
+      EXPECT_NE(k.text.find("sich nicht auflösen."), std::string::npos) << k.text.substr(0, 200);
+      EXPECT_LT(k.text.size(), 1000u);
+      EXPECT_EQ(k.zeile, 0) << programm[0].substr(0, 20);
+    }
+  }
+  std::vector<std::string> millionen(1'000'000, "G1 X1 Y2 F100");
+  millionen.back() = "M30";
+  EXPECT_EQ(Pruefe(millionen), "ok");
+}
+
 TEST(RobustheitTest, LinesBeyondShortIndexesAreReachable) {
   std::vector<std::string> lang(40'000, "G1 X1");
   lang.push_back("GOTO 99");

@@ -35,6 +35,7 @@ TEST_F(ScannerTest, NormalisesLinesAndReportsMalformedWords) {
       {"X10 5", "X10", "5" + Katalog(18)},
       {"X10" + std::string(40, ' ') + "5", "X10", "5" + Katalog(18)},
       {"G1 X" + std::string(40, ' ') + "Y5", "G1X", "X" + Katalog(19)},
+      {"G1" + std::string(40, '\x1b') + "X" + std::string(40, ' ') + "Y", "G1X", "X" + Katalog(19)},
       {"G1 X Y", "G1X", "X" + Katalog(19)},
       {"G66 X Y", "G66XY", ""},
       {"G1 X10 // Rest", "G1X10", ""},

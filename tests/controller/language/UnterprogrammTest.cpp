@@ -95,6 +95,36 @@ TEST(UnterprogrammTest, RecursiveSubprogramMeetsTheGuard) {
   EXPECT_EQ(l.Ergebnis(), "error: " + Katalog(53) + " @1");
 }
 
+// Calls without return stop at once at the call that goes one level too deep,
+// in a simulation and in a check whose endless-loop question is answered "Nein".
+TEST(UnterprogrammTest, EndlessRecursionStopsAtTheDepthBound) {
+  struct Fall {
+    std::string name;
+    std::vector<std::string> haupt;
+    std::vector<Unterprogramm> ups;
+    bool streng;
+    int programm, zeile;  // where message 175 is located
+  } faelle[] = {
+      {"G22 ruft sich selbst", {"G22 L1", "M30"}, {{"1", {"G0 X1", "G22 L1", "M17"}}}, true, 1, 1},
+      {"G22 im Wechsel", {"G22 L1", "M30"}, {{"1", {"G22 L2", "M17"}}, {"2", {"G22 L1", "M17"}}},
+       true, 2, 0},
+      {"M97 ruft sich selbst", {"M97 P10", "M30", "N10 M97 P10", "M99"}, {}, false, 0, 2},
+  };
+  for (const auto& f : faelle) {
+    for (const bool simulation : {true, false}) {
+      Lauf l(f.haupt, f.ups, f.streng);
+      l.quelle.antworten = [](FrageArt) { return Antwort::Nein; };
+      l.Elemente(simulation);
+      const Meldekanal& k = l.st->meldungen.SatzFehler();
+      EXPECT_EQ(k.text, Katalog(175)) << f.name << " " << simulation;
+      EXPECT_EQ(k.programm, f.programm) << f.name;
+      EXPECT_EQ(k.zeile, f.zeile) << f.name;
+      // A check leaves the stack as it stopped: the main frame and the bound's worth.
+      if (!simulation) EXPECT_EQ(l.st->speicher.Tiefe(), MaxAufruftiefe + 1) << f.name;
+    }
+  }
+}
+
 TEST(UnterprogrammTest, CheckOfASubprogramTabIsRefused) {
   Lauf l({"M30"}, {{"1", {"M17"}}});
   l.quelle.aktiv = 1;
