@@ -1,8 +1,9 @@
 #include "Ausgabe.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
+
+#include "controller/Zahlwandlung.h"
 
 namespace tessaro {
 
@@ -56,9 +57,7 @@ std::string GueltigesUtf8(const std::string& s) {
 
 std::string JsonZahl(double v) {
   if (!std::isfinite(v)) return "null";
-  char puffer[32];
-  const auto r = std::to_chars(puffer, puffer + sizeof puffer, v);
-  return std::string(puffer, r.ptr);
+  return KuerzesterText(v);
 }
 
 std::string JsonText(const std::string& s) {

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cstddef>
 
+#include "controller/Zahlwandlung.h"
+
 namespace tessaro {
 
 namespace {
@@ -11,11 +13,7 @@ namespace {
 class Packer {
  public:
   void Text(const std::string& s) { bytes += std::to_string(s.size()) + ":" + s; }
-  void Zahl(double v) {
-    char puffer[32];
-    const auto r = std::to_chars(puffer, puffer + sizeof puffer, v);
-    Text(std::string(puffer, r.ptr));
-  }
+  void Zahl(double v) { Text(KuerzesterText(v)); }
   std::string bytes;
 };
 
@@ -36,7 +34,7 @@ class Entpacker {
   bool Zahl(double& v) {
     std::string t;
     if (!Text(t)) return false;
-    const auto r = std::from_chars(t.data(), t.data() + t.size(), v);
+    const auto r = GleitzahlLesen(t.data(), t.data() + t.size(), v);
     return r.ec == std::errc() && r.ptr == t.data() + t.size();
   }
   bool Ganz(int& v) {

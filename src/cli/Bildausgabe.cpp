@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <filesystem>
 
 #include "PngDatei.h"
 #include "controller/Steuerung.h"
+#include "controller/Zahlwandlung.h"
 
 namespace tessaro {
 
@@ -42,7 +42,7 @@ bool BildoptionLesen(const std::string& option, const std::string& wert, Bildwun
   std::string t = wert;
   std::replace(t.begin(), t.end(), ',', '.');
   double mm = 0;
-  const auto r = std::from_chars(t.data(), t.data() + t.size(), mm);
+  const auto r = GleitzahlLesen(t.data(), t.data() + t.size(), mm);
   if (r.ec != std::errc() || r.ptr != t.data() + t.size() || !std::isfinite(mm)) {
     fehler = "--section braucht eine Zahl (mm).";
     return false;

@@ -1,9 +1,9 @@
 #include "Elementausgabe.h"
 
-#include <charconv>
 #include <cstdio>
 
 #include "Ausgabe.h"
+#include "controller/Zahlwandlung.h"
 
 namespace tessaro {
 
@@ -12,9 +12,7 @@ namespace {
 // Exact: the shortest text that reads back as the same double.
 std::string ZahlExakt(double v) {
   if (v == 0.0) v = 0.0;  // no "-0"
-  char puffer[32];
-  const auto r = std::to_chars(puffer, puffer + sizeof puffer, v);
-  return std::string(puffer, r.ptr);
+  return KuerzesterText(v);
 }
 
 // Readable: ten significant digits hide the last bits of a computed point.

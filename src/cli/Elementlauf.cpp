@@ -24,7 +24,7 @@ bool ElementeLaufen(Steuerung& st, std::int64_t satzGrenze,
   return true;
 }
 
-bool Simulieren(Steuerung& st, std::int64_t satzGrenze, bool& ohneRohteil) {
+bool SimulationVorbereiten(Steuerung& st, std::int64_t satzGrenze, bool& ohneRohteil) {
   ohneRohteil = false;
   if (!Beginnen(st, satzGrenze)) return false;
   if (!st.werkstueck.BaueWerkstueck()) {
@@ -33,8 +33,17 @@ bool Simulieren(Steuerung& st, std::int64_t satzGrenze, bool& ohneRohteil) {
     st.bahn.SatzGrenze = 0;
     return false;
   }
+  return true;
+}
+
+void SimulationLaufen(Steuerung& st) {
   st.simulation.StarteSimulation();
   st.bahn.SatzGrenze = 0;
+}
+
+bool Simulieren(Steuerung& st, std::int64_t satzGrenze, bool& ohneRohteil) {
+  if (!SimulationVorbereiten(st, satzGrenze, ohneRohteil)) return false;
+  SimulationLaufen(st);
   return true;
 }
 

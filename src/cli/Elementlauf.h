@@ -24,4 +24,9 @@ bool ElementeLaufen(Steuerung& st, std::int64_t satzGrenze,
 // `ohneRohteil` then tells that the blank could not be built.
 bool Simulieren(Steuerung& st, std::int64_t satzGrenze, bool& ohneRohteil);
 
+// Simulieren in its two halves, for a front end that shows the run as it
+// goes: the start with the blank built (false as above), then the run.
+bool SimulationVorbereiten(Steuerung& st, std::int64_t satzGrenze, bool& ohneRohteil);
+void SimulationLaufen(Steuerung& st);
+
 }  // namespace tessaro

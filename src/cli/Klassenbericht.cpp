@@ -16,6 +16,7 @@
 #include "Endestatus.h"
 #include "Programmbericht.h"
 #include "Programmsuche.h"
+#include "controller/Zahlwandlung.h"
 #include "controller/simulation/Statusanzeige.h"
 #include "files/Dateizugriff.h"
 
@@ -30,7 +31,7 @@ constexpr int MaxJobs = 256;
 bool ZahlLesen(const std::string& text, double& v) {
   std::string t = text;
   std::replace(t.begin(), t.end(), ',', '.');
-  const auto r = std::from_chars(t.data(), t.data() + t.size(), v);
+  const auto r = GleitzahlLesen(t.data(), t.data() + t.size(), v);
   return r.ec == std::errc() && r.ptr == t.data() + t.size() && std::isfinite(v);
 }
 

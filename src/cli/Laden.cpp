@@ -21,13 +21,20 @@ bool ProgrammLaden(const std::string& pfad, bool hauptprogramm, OffenesProgramm&
   }
   std::string bytes;
   if (!DateiLesen(pfad, bytes, fehler)) return false;
+  p = ProgrammAusBytes(pfad, bytes, hauptprogramm);
+  return true;
+}
+
+OffenesProgramm ProgrammAusBytes(const std::string& pfad, const std::string& bytes,
+                                 bool hauptprogramm) {
   Programmdatei d = ProgrammdateiZerlegen(bytes);
+  OffenesProgramm p;
   p.pfad = pfad;
   p.zeilen = std::move(d.programm);
   p.einrichtblock = std::move(d.einrichtblock);
   p.hauptprogramm = hauptprogramm;
   p.upNummer = (!hauptprogramm && !p.einrichtblock.empty()) ? p.einrichtblock[0] : "00";
-  return true;
+  return p;
 }
 
 std::optional<OffenesProgramm> UnterprogrammImOrdner(const std::string& ordner,

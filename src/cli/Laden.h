@@ -13,6 +13,10 @@ namespace tessaro {
 bool ProgrammLaden(const std::string& pfad, bool hauptprogramm, OffenesProgramm& p,
                    std::string& fehler);
 
+// The program in the bytes of a file named `pfad`: setup block, lines, subprogram number.
+OffenesProgramm ProgrammAusBytes(const std::string& pfad, const std::string& bytes,
+                                 bool hauptprogramm);
+
 // The first .NC6 file of the folder (by name) whose setup block carries the number.
 std::optional<OffenesProgramm> UnterprogrammImOrdner(const std::string& ordner,
                                                      const std::string& nummer);

@@ -3,6 +3,7 @@
 #include "Ausgabe.h"
 #include "Programmquelle.h"
 #include "controller/Steuerung.h"
+#include "controller/language/FehlerKatalog.h"
 
 namespace tessaro {
 
@@ -24,6 +25,9 @@ std::optional<Ergebnis> ErgebnisLesen(const Programmquelle& q, Laufart art, bool
   if (q.hinweis) return MitOrt("warning", q, *q.hinweis);
   if (art == Laufart::Pruefung && q.ergebnis)
     return Ergebnis{"ok", "Keine Syntaxfehler festgestellt!", {}, 0, {}, {}, {}};
+  // Stopped by the person (ESC, back to the editor): no dialog, and no success either.
+  if (art != Laufart::Pruefung && gelaufen && q.status.Ende == Simulationsende::Abbruch)
+    return Ergebnis{"error", Katalog(7), {}, 0, {}, {}, {}};
   if (art != Laufart::Pruefung && gelaufen)
     return Ergebnis{"ok", "f e r t i g   !!", {}, 0, {}, {}, {}};
   if (ohneRohteil)
@@ -45,6 +49,13 @@ void ZeitEintragen(Steuerung& st, Ergebnis& e) {
   e.zeit = st.abtrag.Bearbeitungszeit;
   st.status.ZeigeZeit();
   e.zeittext = st.status.daten.ZeitMin + " " + st.status.daten.ZeitS;
+}
+
+std::optional<Ergebnis> LaufErgebnis(Steuerung& st, const Programmquelle& q, Laufart art,
+                                     bool gelaufen, bool ohneRohteil) {
+  auto e = ErgebnisLesen(q, art, gelaufen, ohneRohteil);
+  if (e && art == Laufart::Simulation) ZeitEintragen(st, *e);
+  return e;
 }
 
 }  // namespace tessaro

@@ -32,4 +32,9 @@ std::string ErgebnisJsonFelder(const Ergebnis& e);
 // The machining time of the run just made, as number and as the status shows it.
 void ZeitEintragen(Steuerung& st, Ergebnis& e);
 
+// The outcome of the check or run just made as tessaro5-cli reports it, a
+// simulation's with what the run measured; nullopt when it never started.
+std::optional<Ergebnis> LaufErgebnis(Steuerung& st, const Programmquelle& q, Laufart art,
+                                     bool gelaufen, bool ohneRohteil);
+
 }  // namespace tessaro

@@ -1,5 +1,5 @@
 #pragma once
-// Writes a picture of the core as a PNG file (libpng): opaque pictures as
+// Writes a picture of the core as a PNG file: opaque pictures as
 // RGB, others as RGBA, through the one careful file writer.
 
 #include <string>

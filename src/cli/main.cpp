@@ -10,13 +10,12 @@
 #include <vector>
 
 #include "Ausgabe.h"
+#include "Befehlslauf.h"
 #include "Bildausgabe.h"
 #include "Elementausgabe.h"
-#include "Elementlauf.h"
 #include "Endestatus.h"
 #include "Klassenbericht.h"
 #include "Laden.h"
-#include "Laufergebnis.h"
 #include "Programmquelle.h"
 #include "controller/Steuerung.h"
 #include "controller/UIMeldung.h"
@@ -107,16 +106,6 @@ void Ausgeben(const Optionen& o, const Ergebnis& e) {
   if (e.zeit) std::cout << "Bearbeitungszeit: " << e.zeittext << "\n";
 }
 
-// Lists every element reaching the simulation queue, as it reaches it.
-bool ElementeZeigen(const Optionen& o, Steuerung& st, const Programmquelle& q) {
-  return ElementeLaufen(st, o.satzGrenze, [&](const TMaschinenElement& e) {
-    const bool bekannt = e.Programm >= 0 && e.Programm < q.ProgrammAnzahl();
-    const std::string datei = bekannt ? q.programme[e.Programm].pfad : std::string();
-    std::cout << (o.json ? ElementJson(e, datei, e.Zeile + 1) : ElementText(e, datei, e.Zeile + 1))
-              << "\n";
-  });
-}
-
 int Laufen(const Optionen& o) {
   auto quelle = std::make_unique<Programmquelle>();
   std::string fehler;
@@ -130,29 +119,24 @@ int Laufen(const Optionen& o) {
     return Bedienfehler;
   }
   auto st = std::make_unique<Steuerung>(*quelle);
-  st->StrengPALAus = o.nichtStreng;
-  const bool pruefen = o.befehl == "check";
   const bool simulieren = o.befehl == "simulate";
-  bool gelaufen = true, ohneRohteil = false;
-  if (pruefen) {
-    st->pruefung.SpeedBtn_SyntaxPrClick();
-  } else if (simulieren) {
-    st->werkstueck.SetzeFenster(LayoutFuer(o.groesse));
-    gelaufen = Simulieren(*st, o.satzGrenze, ohneRohteil);
-  } else {
-    gelaufen = ElementeZeigen(o, *st, *quelle);
-  }
-
-  auto e = ErgebnisLesen(*quelle,
-                         pruefen      ? Laufart::Pruefung
-                         : simulieren ? Laufart::Simulation
-                                      : Laufart::Elemente,
-                         gelaufen, ohneRohteil);
+  const Laufauftrag auftrag{o.befehl == "check" ? Laufart::Pruefung
+                            : simulieren        ? Laufart::Simulation
+                                                : Laufart::Elemente,
+                            o.nichtStreng, o.satzGrenze, o.groesse};
+  // Every element reaching the simulation queue is listed as it reaches it.
+  const auto e = BefehlAusfuehren(*st, *quelle, auftrag, [&](const TMaschinenElement& el) {
+    const bool bekannt = el.Programm >= 0 && el.Programm < quelle->ProgrammAnzahl();
+    const std::string datei = bekannt ? quelle->programme[el.Programm].pfad : std::string();
+    std::cout << (o.json ? ElementJson(el, datei, el.Zeile + 1)
+                         : ElementText(el, datei, el.Zeile + 1))
+              << "\n";
+  });
   if (!e) {
-    std::cerr << (pruefen ? "Prüfung" : "Lauf") << " wurde nicht gestartet.\n";
+    std::cerr << (auftrag.art == Laufart::Pruefung ? "Prüfung" : "Lauf")
+              << " wurde nicht gestartet.\n";
     return InternerFehler;
   }
-  if (simulieren) ZeitEintragen(*st, *e);
   Ausgeben(o, *e);
   if (simulieren && !o.bild.png.empty() && !BildSchreiben(*st, o.bild, bildfehler)) {
     std::cerr << bildfehler << "\n";

@@ -68,6 +68,9 @@ class Bedienung {
 
   // Called from long loops; the GUI rate-limits it.
   virtual void EreignisseVerarbeiten() = 0;
+  // The run waits for the person (pause, single block, M0 stop, a slow
+  // speed): handles events and gives the processor back for a moment.
+  virtual void Warten();
   // Moves the editor of the program to the 1-based line and flashes it.
   virtual void FehlerZeileZeigen(int programm, int zeile1) = 0;
   virtual void ParameterGeaendert(int nummer, double wert) = 0;

@@ -14,13 +14,7 @@ void TSimFstr::keyPressEvent(QKeyEvent* e) {
   const bool ziffernblock = e->modifiers() & Qt::KeypadModifier;
   switch (k) {
     case Qt::Key_Return:
-    case Qt::Key_Enter:
-      // The M0 button holds the focus while a programmed stop waits.
-      if (lauf.M0Stop)
-        lauf.BitBtnM0Click();
-      else
-        lauf.EnterTaste();
-      break;
+    case Qt::Key_Enter: lauf.EnterTaste(); break;
     case Qt::Key_Escape: lauf.EscTaste(); break;
     case Qt::Key_Space: lauf.Leertaste(); break;
     case Qt::Key_Left: SchieberAuf(schieber_ - 1); break;

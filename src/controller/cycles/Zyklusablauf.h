@@ -3,22 +3,23 @@
 // every stroke, so the interpreter hands on a bounded number of elements at a
 // time however many holes or strokes the program asks for.
 
-#include <coroutine>
 #include <utility>
+
+#include "Koroutine.h"
 
 namespace tessaro {
 
 // `co_await Pause;` hands the elements built so far to the next stage.
-inline constexpr std::suspend_always Pause{};
+inline constexpr koroutine::suspend_always Pause{};
 
 class Zyklusablauf {
  public:
   struct promise_type {
     Zyklusablauf get_return_object() {
-      return Zyklusablauf(std::coroutine_handle<promise_type>::from_promise(*this));
+      return Zyklusablauf(koroutine::coroutine_handle<promise_type>::from_promise(*this));
     }
-    std::suspend_always initial_suspend() noexcept { return {}; }
-    std::suspend_always final_suspend() noexcept { return {}; }
+    koroutine::suspend_always initial_suspend() noexcept { return {}; }
+    koroutine::suspend_always final_suspend() noexcept { return {}; }
     void return_void() noexcept {}
     void unhandled_exception() { throw; }
   };
@@ -49,8 +50,8 @@ class Zyklusablauf {
   }
 
  private:
-  explicit Zyklusablauf(std::coroutine_handle<promise_type> h) : h_(h) {}
-  std::coroutine_handle<promise_type> h_;
+  explicit Zyklusablauf(koroutine::coroutine_handle<promise_type> h) : h_(h) {}
+  koroutine::coroutine_handle<promise_type> h_;
 };
 
 }  // namespace tessaro

@@ -1,6 +1,5 @@
 #include "Scanner.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -9,14 +8,12 @@
 
 #include "FehlerKatalog.h"
 #include "controller/Steuerung.h"
+#include "controller/Zahlwandlung.h"
 
 namespace tessaro {
 
 std::string WertText(double v) {
-  char puffer[40];
-  const auto [ende, fehler] =
-      std::to_chars(puffer, puffer + sizeof puffer, v, std::chars_format::general, 15);
-  std::string t(puffer, fehler == std::errc() ? ende : puffer);
+  std::string t = StellenText(v, 15);
   for (char& c : t)
     if (c == 'e') c = 'E';
   return t;

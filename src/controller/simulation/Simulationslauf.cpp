@@ -1,22 +1,12 @@
 #include "Simulationslauf.h"
 
-#include <chrono>
 #include <cmath>
-#include <thread>
 
 #include "controller/Steuerung.h"
 #include "controller/geometry/Kinematiknamen.h"
 #include "controller/language/FehlerKatalog.h"
 
 namespace tessaro {
-
-namespace {
-// Waiting for the person: events are handled, the processor is not spun.
-void Warten(Bedienung& ui) {
-  ui.EreignisseVerarbeiten();
-  std::this_thread::sleep_for(std::chrono::milliseconds(5));
-}
-}  // namespace
 
 void Simulationslauf::StarteSimulation() {
   st_.ui.EreignisseVerarbeiten();
@@ -82,7 +72,7 @@ void Simulationslauf::SimEnde() {
 }
 
 bool Simulationslauf::PauseAbwarten() {
-  while (Pausiert && !st_.meldungen.LaufFehlerGesetzt()) Warten(st_.ui);
+  while (Pausiert && !st_.meldungen.LaufFehlerGesetzt()) st_.ui.Warten();
   return !st_.meldungen.LaufFehlerGesetzt();
 }
 
@@ -100,7 +90,7 @@ void Simulationslauf::ZeileAnzeigen(const TMaschinenElement& e) {
   };
   if (AngezeigteZeile == 0) zeigen(0);
   if (e.Zeile == AngezeigteZeile) return;
-  while ((Pausiert && !st_.meldungen.LaufFehlerGesetzt()) || WartetAufFreigabe()) Warten(ui);
+  while ((Pausiert && !st_.meldungen.LaufFehlerGesetzt()) || WartetAufFreigabe()) ui.Warten();
   EinzelFreigabe = false;
   AngezeigteZeile = e.Zeile;
   zeigen(e.Zeile);
@@ -154,7 +144,10 @@ void Simulationslauf::EscTaste() {
 }
 
 void Simulationslauf::EnterTaste() {
-  if (Beendet) {
+  // The M0 button holds the focus while a programmed stop waits.
+  if (M0Stop) {
+    BitBtnM0Click();
+  } else if (Beendet) {
     BitBtnzurueckEditClick();
   } else if (Pausiert) {
     BitBtn_weiterClick();

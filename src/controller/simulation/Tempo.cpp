@@ -1,7 +1,6 @@
 #include "Tempo.h"
 
 #include <algorithm>
-#include <thread>
 
 #include "controller/Steuerung.h"
 
@@ -45,10 +44,8 @@ void Tempo::Takt(std::int32_t tempo) {
     return;
   }
   const auto frist = letztesBild_ + std::chrono::milliseconds(-tempo);
-  while (std::chrono::steady_clock::now() < frist && !st_.meldungen.LaufFehlerGesetzt()) {
-    st_.ui.EreignisseVerarbeiten();
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
+  while (std::chrono::steady_clock::now() < frist && !st_.meldungen.LaufFehlerGesetzt())
+    st_.ui.Warten();
   Neuzeichnen();
 }
 

@@ -28,8 +28,9 @@ class Voxelfeld {
 
   // Sets the extents and fills the grid (indices 0..Max on every axis) with
   // InnenFarbe. The address space is reserved at the first call only and its
-  // pages stay untouched beyond the grid in use. Returns false when the grid
-  // does not fit (extents unchanged then).
+  // pages stay untouched beyond the grid in use (in WebAssembly, whose memory
+  // is real from the first byte, the field grows to the grid instead).
+  // Returns false when the grid does not fit (extents unchanged then).
   bool Anlegen(int maxX, int maxY, int maxZ);
 
   std::size_t Index(int x, int y, int z) const {
@@ -66,8 +67,11 @@ class Voxelfeld {
   int BildLinks = 170, BildOben = 250;
 
  private:
+  // Room for a grid of the size; false when there is none.
+  bool Reservieren(std::size_t bytes);
+
   std::uint8_t* daten_ = nullptr;
-  std::size_t benutzt_ = 0;
+  std::size_t reserviert_ = 0, benutzt_ = 0;
 };
 
 }  // namespace tessaro

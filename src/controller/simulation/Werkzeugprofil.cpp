@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
+
+#include "controller/Zahlwandlung.h"
 
 namespace tessaro {
 
@@ -38,7 +39,7 @@ bool Adresse(char c) { return c == 'X' || c == 'Y' || c == 'I' || c == 'J'; }
 bool Zahl(std::string_view s, std::size_t& pos, double& wert) {
   std::size_t ende = pos;
   while (ende < s.size() && !Adresse(s[ende])) ++ende;
-  const auto [p, ec] = std::from_chars(s.data() + pos, s.data() + ende, wert);
+  const auto [p, ec] = GleitzahlLesen(s.data() + pos, s.data() + ende, wert);
   const bool ok = ec == std::errc() && p == s.data() + ende;
   pos = ende;
   return ok;

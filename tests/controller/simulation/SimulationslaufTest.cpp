@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "cli/Laufergebnis.h"
 #include "support/Simulationsprobe.h"
 
 namespace tessaro::test {
@@ -91,17 +92,23 @@ TEST(SimulationslaufTest, EscDuringM0EndsTheRun) {
   EXPECT_FALSE(s.M0Stop);
 }
 
+// The button "aufheben" and the Enter key (the button holds the focus) release the stop.
 TEST(SimulationslaufTest, M0WaitsUntilReleased) {
-  Simulationsprobe p(Mit({"M0", "G1 X25", "M30"}));
-  KleinesTeil(p.lauf);
-  p.lauf.quelle.sichtbar = true;
-  Simulationslauf& s = p.st().simulation;
-  int wartend = 0;
-  p.lauf.quelle.beiEreignissen = [&] {
-    if (s.M0Stop && ++wartend == 3) s.BitBtnM0Click();
-  };
-  EXPECT_EQ(p.Simulieren(), "ok");
-  EXPECT_EQ(wartend, 3);
+  const std::function<void(Simulationslauf&)> freigaben[] = {
+      [](Simulationslauf& s) { s.BitBtnM0Click(); }, [](Simulationslauf& s) { s.EnterTaste(); }};
+  for (const auto& freigeben : freigaben) {
+    Simulationsprobe p(Mit({"M0", "G1 X25", "M30"}));
+    KleinesTeil(p.lauf);
+    p.lauf.quelle.sichtbar = true;
+    Simulationslauf& s = p.st().simulation;
+    int wartend = 0;
+    p.lauf.quelle.beiEreignissen = [&] {
+      if (s.M0Stop && ++wartend == 3) freigeben(s);
+    };
+    EXPECT_EQ(p.Simulieren(), "ok");
+    EXPECT_EQ(wartend, 3);
+    EXPECT_FALSE(s.M0Stop);
+  }
 }
 
 TEST(SimulationslaufTest, SingleBlockWaitsForEachLine) {
@@ -129,6 +136,11 @@ TEST(SimulationslaufTest, EscWhileRunningAbortsWithoutDialog) {
   };
   EXPECT_EQ(p.Simulieren(), "ok");  // message 7 shows nothing
   EXPECT_EQ(p.lauf.quelle.status.Ende, Simulationsende::Abbruch);
+  // ... but the outcome the command line and the page report is no success.
+  const auto e = ErgebnisLesen(p.lauf.quelle, Laufart::Simulation, true, false);
+  ASSERT_TRUE(e);
+  EXPECT_EQ(e->art, "error");
+  EXPECT_EQ(e->meldung, K(7));
 }
 
 // Rows of the dispatch, with elements built as later stages will produce them.

@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# The web edition against the native build, whole processes: the reference
+# pocket simulated at size large (picture written) and the check of a
+# 100,000-block program, each through build/tessaro5-cli and through
+# node build-web/tessaro5-cli.mjs; then the JavaScript interface (the
+# asyncify build of the page) on the pocket, at once and in 12 ms slices.
+# Median wall time and CPU time (user + system) of RUNS runs (default 5).
+# Usage: bench/web.sh [BUILD_DIR] [WEB_BUILD_DIR]   (default build, build-web)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bau=$(realpath "${1:-build}")
+web=$(realpath "${2:-build-web}")
+laeufe=${RUNS:-5}
+ordner=$(mktemp -d)
+trap 'rm -rf "$ordner"' EXIT
+python3 "${REFERENZTASCHE:-/work/shared/bench/reference_pocket.py}" "$ordner/TASCHE.NC5" >/dev/null
+# Straight-line moves with feeds, parameters and formulas, as bench_syntaxpruefung checks them.
+python3 - "$ordner/LANG.NC5" <<'PY'
+import sys
+p = ["N10 G90 G54", "P1=2.5", "P2=10"]
+i = 0
+while len(p) < 100000 - 1:
+    p.append([f"N{20 + i} G0 X{i % 100} Y5 Z2", f"G1 Z-1.5 F{100 + i % 50}",
+              f"G1 X=(P1*{i % 7}+P2) Y=P2", "P1=P1+0.5"][i % 4])
+    i += 1
+p.append("M30")
+open(sys.argv[1], "w", newline="").write("\r\n".join(p) + "\r\n")
+PY
+
+# Median of the runs' wall and CPU seconds: "wall cpu".
+messen() {
+  for ((i = 0; i < laeufe; i++)); do
+    /usr/bin/time -f "%e %U %S" "$@" 2>&1 >/dev/null | tail -1
+  done | awk '{w[NR] = $1; c[NR] = $2 + $3} END {
+    n = asort(w); asort(c); m = int((n + 1) / 2); printf "%.3f %.3f\n", w[m], c[m]}'
+}
+
+vergleich() {
+  local name=$1 ziel=$2
+  shift 2
+  read -r nw nc < <(messen "$bau/tessaro5-cli" "$@")
+  read -r ww wc < <(messen node "$web/tessaro5-cli.mjs" "$@")
+  awk -v n="$name" -v nw="$nw" -v nc="$nc" -v ww="$ww" -v wc="$wc" -v z="$ziel" 'BEGIN {
+    printf "%-34s nativ %6.3f s (CPU %6.3f s)   node %6.3f s (CPU %6.3f s)   %4.1fx (Ziel <= %s), CPU %4.1fx\n",
+      n, nw, nc, ww, wc, ww / nw, z, wc / nc}'
+}
+
+echo "$(nproc) Kerne, Last $(cut -d' ' -f1-3 /proc/loadavg), $laeufe Läufe, $(node --version)"
+vergleich "Referenztasche large mit PNG" 2.5 simulate --size large --png "$ordner/t.png" "$ordner/TASCHE.NC5"
+vergleich "Prüfung 100.000 Sätze" 2 check "$ordner/LANG.NC5"
+node --input-type=module - "$web" "$ordner/TASCHE.NC5" <<'JS'
+import { readFileSync } from 'node:fs';
+const [web, datei] = process.argv.slice(2);
+const { ladeTessaro } = await import(`${web}/tessaro5.mjs`);
+const t = await ladeTessaro({ wasmBinary: readFileSync(`${web}/tessaro5-kern.wasm`) });
+const p = [{ name: 'TASCHE.NC5', bytes: readFileSync(datei) }];
+const median = (a) => a.sort((x, y) => x - y)[Math.floor(a.length / 2)];
+const dauer = (fn) => { const t0 = performance.now(); fn(); return performance.now() - t0; };
+const einmal = [], scheiben = [];
+let anzahl = 0;
+for (let i = 0; i < 5; ++i) {
+  einmal.push(dauer(() => t.simulate(p, { size: 'large' })));
+  scheiben.push(dauer(() => {
+    const lauf = t.lauf(p, { size: 'large' });
+    lauf.schieber(lauf.zustand().bereich);  // maximum speed
+    for (anzahl = 0; lauf.scheibe({ ms: 12 }).laeuft; ++anzahl) lauf.bild();
+  }));
+}
+console.log(`JS-Schnittstelle (asyncify): Referenztasche large ${median(einmal).toFixed(0)} ms am Stück, ` +
+  `${median(scheiben).toFixed(0)} ms in ${anzahl} Scheiben zu 12 ms mit Bild (im selben Prozess, ohne Start)`);
+JS
