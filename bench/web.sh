@@ -31,8 +31,10 @@ PY
 messen() {
   for ((i = 0; i < laeufe; i++)); do
     /usr/bin/time -f "%e %U %S" "$@" 2>&1 >/dev/null | tail -1
-  done | awk '{w[NR] = $1; c[NR] = $2 + $3} END {
-    n = asort(w); asort(c); m = int((n + 1) / 2); printf "%.3f %.3f\n", w[m], c[m]}'
+  done | python3 -c '
+import statistics, sys
+r = [[float(x) for x in z.split()] for z in sys.stdin if z.strip()]
+print("%.3f %.3f" % (statistics.median(w for w, u, s in r), statistics.median(u + s for w, u, s in r)))'
 }
 
 vergleich() {
@@ -40,12 +42,16 @@ vergleich() {
   shift 2
   read -r nw nc < <(messen "$bau/tessaro5-cli" "$@")
   read -r ww wc < <(messen node "$web/tessaro5-cli.mjs" "$@")
-  awk -v n="$name" -v nw="$nw" -v nc="$nc" -v ww="$ww" -v wc="$wc" -v z="$ziel" 'BEGIN {
-    printf "%-34s nativ %6.3f s (CPU %6.3f s)   node %6.3f s (CPU %6.3f s)   %4.1fx (Ziel <= %s), CPU %4.1fx\n",
-      n, nw, nc, ww, wc, ww / nw, z, wc / nc}'
+  python3 -c '
+import sys
+n, z, nw, nc, ww, wc = sys.argv[1], sys.argv[2], *map(float, sys.argv[3:])
+print(f"{n:30} nativ {nw:6.3f} s (CPU {nc:6.3f} s)   node {ww:6.3f} s (CPU {wc:6.3f} s)   "
+      f"{ww / nw:4.1f}x (Ziel <= {z}), CPU {wc / nc:4.1f}x")' "$name" "$ziel" "$nw" "$nc" "$ww" "$wc"
 }
 
-echo "$(nproc) Kerne, Last $(cut -d' ' -f1-3 /proc/loadavg), $laeufe Läufe, $(node --version)"
+echo "$(nproc) Kerne, Last $(cut -d' ' -f1-3 /proc/loadavg), $laeufe Läufe, node $(node --version)"
+read -r bw bc < <(messen node -e 0)
+echo "node ohne alles: $bw s (CPU $bc s)"
 vergleich "Referenztasche large mit PNG" 2.5 simulate --size large --png "$ordner/t.png" "$ordner/TASCHE.NC5"
 vergleich "Prüfung 100.000 Sätze" 2 check "$ordner/LANG.NC5"
 node --input-type=module - "$web" "$ordner/TASCHE.NC5" <<'JS'

@@ -1,36 +1,45 @@
 #pragma once
-// Pictures for the page: RGBA bytes of a rectangle of a core picture, and
-// what changed in the drawing area since the page was last given it.
+// Pictures for the page: RGBA bytes of a part of the drawing area, and what
+// changed in the drawing area since the page was last given it.
 
 #include <cstdint>
 #include <vector>
 
-#include "controller/simulation/Pixelpuffer.h"
+#include "controller/simulation/Bildaufbau.h"
 
 namespace tessaro {
 
-// The rectangle of a picture and its pixels as RGBA, rows from the top.
+// A rectangle of a picture and its pixels as RGBA, rows from the top.
 // `kopf` is what the page reads: picture width and height, then x, y, width
 // and height of the rectangle, then the address and length of the bytes.
 struct Bildausschnitt {
   std::int32_t kopf[8] = {};
   std::vector<std::uint8_t> rgba;
 
-  // The rectangle (x, y, breite, hoehe) of `bild`; an empty one gives no bytes.
-  void Fuellen(const Pixelpuffer& bild, int x, int y, int breite, int hoehe);
+  // `teil` is the rectangle at (x, y) of a picture of breite × hoehe pixels.
+  void Fuellen(const Pixelpuffer& teil, int breite, int hoehe, int x, int y);
 };
 
-// The drawing area as the page shows it: each new composition is compared
-// with the one before, and only the rectangle around the differences goes out.
+// The drawing area as the page shows it. Composing the whole area for every
+// frame costs more than a frame has at size XXL, so the layers of the view
+// shown (workpiece, tool, axis symbol) are compared with their copies from
+// the last frame, and only the rectangle around the changes is composed anew
+// (as Bildaufbau::Zusammensetzen composes, so its pixels are the same).
 class Bildwechsel {
  public:
-  // Takes the new composition (swapped in: `neu` holds the old one then).
-  void Uebernehmen(Pixelpuffer& neu, Bildausschnitt& aus);
-  // The next composition goes out whole (a view was shown in between).
-  void Vergessen() { gezeigt_ = Pixelpuffer(); }
+  void Uebernehmen(Bildaufbau& bilder, Bildausschnitt& aus);
+  // The next frame goes out whole.
+  void Vergessen() { gezeigt_.clear(); }
 
  private:
-  Pixelpuffer gezeigt_;
+  struct Ebenenkopie {
+    const Pixelpuffer* quelle;
+    Pixelpuffer bild;
+    int links, oben;
+    bool deckend;
+  };
+  std::vector<Ebenenkopie> gezeigt_;
+  int breite_ = 0, hoehe_ = 0;
 };
 
 }  // namespace tessaro

@@ -135,12 +135,10 @@ void Sitzung::Bedienen(Bedienaktion aktion, int wert) {
 }
 
 const Bildausschnitt& Sitzung::Laufbild() {
-  if (st_->bilder.Bereit()) {
-    st_->bilder.Zusammensetzen(flaeche_);
-    wechsel_.Uebernehmen(flaeche_, bild_);
-  } else {
+  if (st_->bilder.Bereit())
+    wechsel_.Uebernehmen(st_->bilder, bild_);
+  else
     bild_.Fuellen(Pixelpuffer(), 0, 0, 0, 0);
-  }
   return bild_;
 }
 
@@ -159,7 +157,7 @@ const Bildausschnitt* Sitzung::Ansichtsbild(const std::string& ansicht,
   Pixelpuffer p;
   if (!BildZeichnen(*st_, w, p, meldung_)) return nullptr;
   wechsel_.Vergessen();
-  bild_.Fuellen(p, 0, 0, p.Breite(), p.Hoehe());
+  bild_.Fuellen(p, p.Breite(), p.Hoehe(), 0, 0);
   return &bild_;
 }
 

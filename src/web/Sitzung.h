@@ -70,7 +70,6 @@ class Sitzung {
   std::string antwort_, meldung_;
   bool laeuft_ = false;
   std::optional<Ergebnis> ende_;
-  Pixelpuffer flaeche_;
   Bildwechsel wechsel_;
   Bildausschnitt bild_;
 };

@@ -35,10 +35,7 @@ void Webbedienung::Abgeben() {
 
 void Webbedienung::EreignisseVerarbeiten() {
   if (!sichtbar) return;
-  // The clock is asked only every few steps: a step is far shorter than a frame.
-  if (--schritteUebrig_ <= 0 ||
-      (schritteUebrig_ % 16 == 0 && std::chrono::steady_clock::now() >= frist_))
-    Abgeben();
+  if (--schritteUebrig_ <= 0 || std::chrono::steady_clock::now() >= frist_) Abgeben();
 }
 
 void Webbedienung::Warten() {

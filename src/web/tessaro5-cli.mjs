@@ -3,7 +3,11 @@
 //   node build-web/tessaro5-cli.mjs simulate --json MAIN.NC5
 import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
+import v8 from 'node:v8';
 
+// Most runs take a fraction of a second: V8 would spend more time compiling
+// optimized code for them than running it, so only long-running functions are.
+v8.setFlagsFromString('--wasm-tiering-budget=100000000');
 const kern = createRequire(import.meta.url)('./tessaro5-cli-kern.cjs');
 kern({
   // node's fetch cannot read a file path: the core comes from the disk.
