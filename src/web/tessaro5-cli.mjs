@@ -8,6 +8,12 @@ import v8 from 'node:v8';
 // Most runs take a fraction of a second: V8 would spend more time compiling
 // optimized code for them than running it, so only long-running functions are.
 v8.setFlagsFromString('--wasm-tiering-budget=100000000');
+// The class report runs every program in a worker process of its own, which
+// WebAssembly cannot start.
+if (process.argv[2] === 'report') {
+  process.stderr.write('report läuft nur im nativen tessaro5-cli (mit Arbeitsprozessen).\n');
+  process.exit(2);
+}
 const kern = createRequire(import.meta.url)('./tessaro5-cli-kern.cjs');
 kern({
   // node's fetch cannot read a file path: the core comes from the disk.

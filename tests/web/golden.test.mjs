@@ -67,3 +67,9 @@ test('pictures are written with the rights native ones get, also over an older o
   assert.equal(statSync(wasm).mode, statSync(nativ).mode);
   assert.ok(pixel(wasm).equals(pixel(nativ)));
 });
+
+test('report is left to the native program, with a usage error', () => {
+  const a = aufrufen(join(quellen, 'examples'), `node '${nodeCli}'`, 'report --out /nonexistent .');
+  assert.equal(a.exitcode, 2);
+  assert.match(a.text, /nur im nativen tessaro5-cli/);
+});
