@@ -128,8 +128,9 @@ void Sitzung::Bedienen(Bedienaktion aktion, int wert) {
       st_->tempo.TempoAusSchieber(wert);
       break;
     case Bedienaktion::SchieberBereich:
+      // A narrower panel pushes the slider back to its end, as the window's does.
       st_->tempo.SchieberBereich = wert;
-      st_->tempo.TempoAusSchieber(st_->tempo.Schieberposition);
+      if (st_->tempo.Schieberposition > wert) st_->tempo.TempoAusSchieber(wert);
       break;
   }
 }

@@ -230,11 +230,13 @@ test('the slider sets the speed as in the window, within its range', async () =>
   const t = await neu();
   const lauf = t.lauf(beispiel('TASCHE.NC5'), { size: 'tiny' });
   lauf.schieberBereich(300);
+  assert.equal(lauf.zustand().schieber, 0, 'the range alone moves nothing');
   lauf.schieber(1000);
   assert.deepEqual([lauf.zustand().schieber, lauf.zustand().bereich], [300, 300]);
+  lauf.schieberBereich(200);
+  assert.deepEqual([lauf.zustand().schieber, lauf.zustand().bereich], [200, 200]);
   lauf.schieber(-5);
   assert.equal(lauf.zustand().schieber, 0);
-  lauf.schieber(300);
   lauf.abbrechen();
 });
 
