@@ -69,9 +69,15 @@ for (let i = 0; i < 5; ++i) {
   scheiben.push(dauer(() => {
     const lauf = t.lauf(p, { size: 'large' });
     lauf.schieber(lauf.zustand().bereich);  // maximum speed
-    for (anzahl = 0; lauf.scheibe({ ms: 12 }).laeuft; ++anzahl) lauf.bild();
+    anzahl = 0;
+    let z;
+    do {
+      z = lauf.scheibe({ ms: 12 });
+      lauf.bild();
+      ++anzahl;
+    } while (z.laeuft);
   }));
 }
 console.log(`JS-Schnittstelle (asyncify): Referenztasche large ${median(einmal).toFixed(0)} ms am Stück, ` +
-  `${median(scheiben).toFixed(0)} ms in ${anzahl} Scheiben zu 12 ms mit Bild (im selben Prozess, ohne Start)`);
+  `${median(scheiben).toFixed(0)} ms in ${anzahl} Scheiben zu höchstens 12 ms, nach jeder das Bild (im selben Prozess, ohne Start)`);
 JS
