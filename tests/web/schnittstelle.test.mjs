@@ -144,6 +144,27 @@ test('a run in slices ends as the simulation does, its pictures add up to the na
   assert.equal(lauf.bild().w, 0, 'nichts mehr geändert');
 });
 
+// The run hands control back wherever the core handles events (tool steps,
+// jumps, look-ahead of the compensation, cycles): slices of a few steps
+// through every example end as the run at once does.
+test('every example run in slices of seven steps ends as the run at once', async () => {
+  const t = await neu();
+  const beispiele = readdirSync(join(quellen, 'examples')).filter((n) => n.endsWith('.NC5')).sort();
+  assert.ok(beispiele.length >= 7);
+  for (const name of beispiele) {
+    const soll = ohneStatus(t.simulate(beispiel(name), { size: 'tiny' }));
+    const lauf = t.lauf(beispiel(name), { size: 'tiny' });
+    lauf.schieber(267);  // maximum speed: the steps are what is counted
+    let z, scheiben = 0;
+    do {
+      z = lauf.scheibe({ ...grenzenlos, schritte: 7 });
+      ++scheiben;
+    } while (z.laeuft);
+    gleich(z.ergebnis, soll, name);
+    assert.ok(scheiben > 20, `${name}: ${scheiben} Scheiben`);
+  }
+});
+
 test('space pauses the run until pressed again, and nothing moves meanwhile', async () => {
   const t = await neu();
   const lauf = t.lauf(beispiel('TASCHE.NC5'), { size: 'medium' });
