@@ -4,6 +4,12 @@
 
 namespace tessaro {
 
+bool SimulationAufbauen(Steuerung& st, const Laufauftrag& a, bool& ohneRohteil) {
+  st.StrengPALAus = a.nichtStreng;
+  st.werkstueck.SetzeFenster(LayoutFuer(a.groesse));
+  return SimulationVorbereiten(st, a.satzGrenze, ohneRohteil);
+}
+
 std::optional<Ergebnis> BefehlAusfuehren(
     Steuerung& st, const Programmquelle& q, const Laufauftrag& a,
     const std::function<void(const TMaschinenElement&)>& jedes) {
@@ -17,8 +23,8 @@ std::optional<Ergebnis> BefehlAusfuehren(
       gelaufen = ElementeLaufen(st, a.satzGrenze, jedes);
       break;
     case Laufart::Simulation:
-      st.werkstueck.SetzeFenster(LayoutFuer(a.groesse));
-      gelaufen = Simulieren(st, a.satzGrenze, ohneRohteil);
+      gelaufen = SimulationAufbauen(st, a, ohneRohteil);
+      if (gelaufen) SimulationLaufen(st);
       break;
   }
   return LaufErgebnis(st, q, a.art, gelaufen, ohneRohteil);

@@ -21,6 +21,10 @@ struct Laufauftrag {
   Fenstergroesse groesse = Fenstergroesse::Gross;  // of the simulation
 };
 
+// The start of a simulation with the options of the order: the blank is
+// built, the run is ready to go (SimulationLaufen). False as SimulationVorbereiten.
+bool SimulationAufbauen(Steuerung& st, const Laufauftrag& a, bool& ohneRohteil);
+
 // Runs the active main program of `q` (the port of `st`); an element run hands
 // every element to `jedes`. The outcome as the CLI reports it; nullopt when
 // the run never started.

@@ -67,10 +67,8 @@ const std::string& Sitzung::LaufBeginnen(const Laufauftrag& a) {
   }
   NeueSteuerung();
   ende_.reset();
-  st_->StrengPALAus = a.nichtStreng;
-  st_->werkstueck.SetzeFenster(LayoutFuer(a.groesse));
   bool ohneRohteil = false;
-  if (!SimulationVorbereiten(*st_, a.satzGrenze, ohneRohteil)) {
+  if (!SimulationAufbauen(*st_, a, ohneRohteil)) {
     antwort_ =
         "{\"gestartet\": false, \"ergebnis\": " +
         ErgebnisJson(LaufErgebnis(*st_, ui_, Laufart::Simulation, false, ohneRohteil), true) + "}";
