@@ -3,6 +3,7 @@
 // scripted dialog layer. Commands are given through the window's actions.
 
 #include <QByteArray>
+#include <QPoint>
 #include <QTemporaryDir>
 #include <memory>
 
@@ -10,6 +11,7 @@
 #include "TestDialoge.h"
 
 class QsciScintilla;
+class QWidget;
 
 namespace tessaro {
 
@@ -17,6 +19,13 @@ class TmyTabSheet;
 
 // Sets what a test run needs before the application object exists.
 void TestUmgebung();
+
+// As a person does it: the mouse and the keys go through the window system,
+// clicks to the window under them, keys to the window in front and there to
+// whatever has the focus.
+void Klicken(QWidget* w, QPoint stelle = {});  // the middle of w without a place
+void Tippen(const QString& text);
+void Taste(Qt::Key taste, Qt::KeyboardModifiers mit = Qt::NoModifier);
 
 class Fensterprobe {
  public:
