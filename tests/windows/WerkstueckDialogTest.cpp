@@ -254,6 +254,22 @@ class WerkstueckDialogTest : public QObject {
     QVERIFY(!p.fenster().steuerung().pruefung.SimPhase);  // and the run went to its end
   }
 
+  void konturknopfNachWiederoeffnen() {
+    Fensterprobe p;
+    Oeffnen(p);
+    Klicken(Dialog(p)->findChildren<QRadioButton*>()[1]);
+    Klicken(Teil<QCheckBox>(p, "CheckBox_WkzAussen"));
+    QVERIFY(Teil<QWidget>(p, "BtAussenKontur")->isVisible());
+    Klicken(Teil<QPushButton>(p, "BtbWkz"));
+    QVERIFY(!Dialog(p)->isVisible());
+    p.Ausloesen("MenuSpeichern");
+    p.NeuStarten();
+    QVERIFY(p.fenster().ProgrammOeffnen(true, p.Pfad("TEIL.NC5")));
+    p.Ausloesen("MenuVoreinstellung");
+    QVERIFY(Teil<QCheckBox>(p, "CheckBox_WkzAussen")->isChecked());
+    QVERIFY(Teil<QWidget>(p, "BtAussenKontur")->isVisible());
+  }
+
   void neuerPunktNimmtDieTastenAuf() {
     Fensterprobe p;
     Oeffnen(p);
