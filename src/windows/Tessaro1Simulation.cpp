@@ -51,9 +51,15 @@ void TTessaro_Main::SimulationNachVoreinstellung() {
     st_.meldungen.ZeigeLaufFehler();
     return;
   }
+  EditorenSperren(true);
   sim_->LaufBeginnen();
   st_.simulation.StarteSimulation();
   sim_->LaufBeendet();
+  EditorenSperren(false);
+}
+
+void TTessaro_Main::EditorenSperren(bool gesperrt) {
+  for (int i = 0; i < TabAnzahl(); ++i) Tab(i)->mySEdit()->setReadOnly(gesperrt);
 }
 
 void TTessaro_Main::SpeedBtn_SimBildClick() {

@@ -4,6 +4,8 @@
 #include <Qsci/qsciscintilla.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -147,6 +149,67 @@ class SimulationTest : public QObject {
     QVERIFY(!p.fenster().Simulationsfenster().isVisible());
     QVERIFY(p.dialoge.gezeigt.empty());  // "Simulation abgebrochen!" ends without a dialog
     QVERIFY(!p.fenster().steuerung().pruefung.SimPhase);
+  }
+
+  void tastenImLaufAendernKeinProgramm() {
+    Fensterprobe p;
+    // A subprogram on disk that the run opens itself.
+    p.NeuesUnterprogramm("5");
+    p.Aktiv()->mySEdit()->setText("N1 G1 X20\nN2 M17");
+    p.dialoge.speichern = {p.Pfad("UP5.NC6")};
+    p.Ausloesen("MenuSpeichernUnter");
+    p.Ausloesen("MenuSchliessen");
+    std::vector<std::string> zeilen = Programm;
+    zeilen.insert(zeilen.end() - 1, "N85 G22 L5");
+    Vorbereiten(p, zeilen);
+    p.dialoge.antworten = {Antwort::Ja};
+    p.dialoge.oeffnen = {p.Pfad("UP5.NC6")};
+    QsciScintilla* ed = p.Aktiv()->mySEdit();
+    const QString urtext = ed->text();
+    QVERIFY(QTest::qWaitForWindowActive(&p.fenster()));
+    ed->setFocus();
+    ed->setCursorPosition(0, 7);
+    Tippen(" ;x");  // a comment typed before the run, undone after it
+    const QString vorher = ed->text();
+    QVERIFY(vorher != urtext);
+    // A key pressed right after F7 arrives with the run's first events.
+    QCoreApplication::postEvent(ed,
+                                new QKeyEvent(QEvent::KeyPress, Qt::Key_E, Qt::NoModifier, "e"));
+    Simulationslauf& lauf = p.fenster().steuerung().simulation;
+    QWidget* vorne = nullptr;
+    bool einzelsatz = false, imUnterprogramm = false;
+    lauf.beiElement = [&](const TMaschinenElement& e) {
+      if (!vorne) {
+        vorne = QApplication::focusWidget() ? QApplication::focusWidget()->window() : &p.fenster();
+        Tippen("e");  // to whatever has the focus: the simulation window's single block
+        einzelsatz = lauf.Einzelsatz;
+        Tippen("f");
+        QTest::keyClick(ed, Qt::Key_E);
+        QTest::keyClick(ed, Qt::Key_Delete);
+      }
+      if (e.Programm == 1 && !imUnterprogramm) {
+        imUnterprogramm = true;
+        QTest::keyClicks(p.Tab(1)->mySEdit(), "e");
+      }
+    };
+    const int piepserVorher = p.dialoge.piepser;
+    p.Ausloesen("MenuSimulation");
+    QCOMPARE(p.dialoge.gezeigt.size(), std::size_t(1));  // only the subprogram question
+    QVERIFY(Gezeigt(p, "StaticText_SimFertig"));
+    QCOMPARE(vorne, &p.fenster().Simulationsfenster());
+    QVERIFY(einzelsatz);
+    QVERIFY(imUnterprogramm);
+    QCOMPARE(ed->text(), vorher);
+    QCOMPARE(p.Tab(1)->Zeilen(), (std::vector<std::string>{"N1 G1 X20", "N2 M17"}));
+    QVERIFY(!p.Tab(1)->Veraendert());
+    QVERIFY(p.dialoge.piepser >= piepserVorher + 4);  // each refused key beeps
+    // Back in the editor, the edit from before the run is still undone with Ctrl+Z.
+    Taste(Qt::Key_Return);
+    QVERIFY(QTest::qWaitForWindowActive(&p.fenster()));
+    p.fenster().TabZeigen(0);
+    Klicken(ed->viewport());
+    Taste(Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(ed->text(), urtext);
   }
 
   void laufFehlerMarkiertSeineZeile() {
