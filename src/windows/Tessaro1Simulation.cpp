@@ -52,10 +52,14 @@ void TTessaro_Main::SimulationNachVoreinstellung() {
     return;
   }
   EditorenSperren(true);
+  // An internal fault that escapes the run must not leave the learner's programs locked.
+  struct Entsperren {
+    TTessaro_Main* fenster;
+    ~Entsperren() { fenster->EditorenSperren(false); }
+  } entsperren{this};
   sim_->LaufBeginnen();
   st_.simulation.StarteSimulation();
   sim_->LaufBeendet();
-  EditorenSperren(false);
 }
 
 void TTessaro_Main::EditorenSperren(bool gesperrt) {
