@@ -169,7 +169,8 @@ class SimulationTest : public QObject {
     // The values are those set below: X 0.0000004, Y 12.5, n 1234.56, f 0.12345.
     QTest::addColumn<QString>("feld");
     QTest::addColumn<QString>("text");
-    QTest::newRow("fast null") << "G53tXt1" << "0.000";
+    QTest::newRow("fast null") << "G53tXt1"
+                               << "0,000";
     QTest::newRow("Komma") << "G53tXt2" << "12,500";
     QTest::newRow("n abgeschnitten") << "lb_SWert" << "1234,5";
     QTest::newRow("f abgeschnitten") << "lb_FWert1" << "0,123";
@@ -190,6 +191,35 @@ class SimulationTest : public QObject {
     st.status.Melden();
     p.fenster().Simulationsfenster().AnzeigeNachholen();
     QCOMPARE(Text(p, feld.toUtf8().constData()), text);
+  }
+
+  // What the column shows when the run reaches a line: nothing the program has
+  // not set yet, no internal marker, no exponent, a decimal comma throughout.
+  void feldTexteBeimLauf_data() {
+    QTest::addColumn<int>("zeile");  // the run reaches this line (0-based)
+    QTest::addColumn<QStringList>("texte");
+    // n, vc, vf, f, fz, target X, zero point X, seconds; T1: d 10,5, 10 teeth.
+    QTest::newRow("Anfang") << 0 << QStringList{"", "", "", "", " ", "", "0,000", "0   s"};
+    QTest::newRow("nach S1000") << 3 << QStringList{"1000", "32,9",   "",      "",
+                                                    "",     "10,000", "0,000", "3   s"};
+    QTest::newRow("nach F200") << 4 << QStringList{"1000", "32,9",   "200",   "0,2",
+                                                   "0,02", "10,000", "0,000", "3   s"};
+  }
+  void feldTexteBeimLauf() {
+    QFETCH(int, zeile);
+    QFETCH(QStringList, texte);
+    const char* felder[] = {"lb_SWert",  "lb_VcWert", "lb_FWert", "lb_FWert1",
+                            "lb_FWert2", "G53tXt1",   "G53tXt6",  "Label_Zeit_s"};
+    Fensterprobe p;
+    Vorbereiten(p);
+    QStringList gesehen;
+    p.fenster().steuerung().simulation.beiElement = [&](const TMaschinenElement& e) {
+      if (e.Zeile != zeile || !gesehen.isEmpty()) return;
+      p.fenster().Simulationsfenster().AnzeigeNachholen();
+      for (const char* f : felder) gesehen << Text(p, f);
+    };
+    p.Ausloesen("MenuSimulation");
+    QCOMPARE(gesehen, texte);
   }
 
   void kinematikHinweisAbZweiWinkeln_data() {
