@@ -258,6 +258,44 @@ class SimulationTest : public QObject {
     QCOMPARE(Text(p, "lb_FWert2"), QString(" "));
   }
 
+  // The speed caption with its "-" and "+" is read in full at every size, and
+  // the bar's controls stay inside the bar.
+  void leisteLesbarInJederGroesse_data() {
+    QTest::addColumn<int>("groesse");  // -1: narrowed by the person, arranged for its height
+    QTest::newRow("winzig") << int(Fenstergroesse::Winzig);
+    QTest::newRow("mittel") << int(Fenstergroesse::Mittel);
+    QTest::newRow("groß") << int(Fenstergroesse::Gross);
+    QTest::newRow("XXL") << int(Fenstergroesse::XXL);
+    QTest::newRow("schmal und hoch") << -1;
+  }
+  void leisteLesbarInJederGroesse() {
+    QFETCH(int, groesse);
+    Fensterprobe p;
+    TSimFstr& sim = p.fenster().Simulationsfenster();
+    if (groesse >= 0)
+      sim.GroesseWaehlen(Fenstergroesse(groesse));
+    else
+      sim.resize(500, 700);
+    sim.show();
+    Teil<QRadioButton>(p, "RadioButton_Einzelsatz")->click();  // its button shows too
+    auto* text = Teil<QLabel>(p, "PnlSimGeschwText");
+    const QRect platz = text->contentsRect();
+    const QRect noetig =
+        text->fontMetrics().boundingRect(platz, text->alignment() | Qt::TextWordWrap, text->text());
+    QVERIFY2(platz.contains(noetig), qPrintable(QString("%1x%2 in %3x%4")
+                                                    .arg(noetig.width())
+                                                    .arg(noetig.height())
+                                                    .arg(platz.width())
+                                                    .arg(platz.height())));
+    QVERIFY(text->text().startsWith("-") && text->text().endsWith("+"));
+    QWidget* geschw = Teil(p, "PnlSimGeschw");
+    QVERIFY(geschw->rect().contains(text->geometry()));
+    QWidget* leiste = Teil(p, "PnlSimU");
+    for (const char* name : {"PnlSimGeschw", "BitBtn_Halt", "RadioButton_Folgesatz",
+                             "RadioButton_Einzelsatz", "BitBtnEinzelS"})
+      QVERIFY2(leiste->rect().contains(Teil(p, name)->geometry()), name);
+  }
+
   void simulationAufUnterprogrammWeistAb() {
     Fensterprobe p;
     p.NeuesUnterprogramm("1");
