@@ -290,6 +290,11 @@ class SimulationTest : public QObject {
     QVERIFY(text->text().startsWith("-") && text->text().endsWith("+"));
     QWidget* geschw = Teil(p, "PnlSimGeschw");
     QVERIFY(geschw->rect().contains(text->geometry()));
+    // Not yet moved, the slider stands at the starting speed, a third of its way,
+    // and not over the "+".
+    QWidget* schieber = Teil(p, "ImgSchieben");
+    QVERIFY2(std::abs(schieber->x() - (geschw->width() - schieber->width()) / 3) <= 1,
+             qPrintable(QString::number(schieber->x())));
     QWidget* leiste = Teil(p, "PnlSimU");
     for (const char* name : {"PnlSimGeschw", "BitBtn_Halt", "RadioButton_Folgesatz",
                              "RadioButton_Einzelsatz", "BitBtnEinzelS"})
