@@ -50,5 +50,16 @@ TEST(StatusanzeigeTest, TechnologyFieldsStayEmptyUntilTheProgramSetsThem) {
   }
 }
 
+// The tool change point shows the values the run goes to, in the column's format.
+TEST(StatusanzeigeTest, ToolChangePointReadsLikeTheOtherCoordinates) {
+  Simulationsprobe p;
+  p.st().einrichtung.Wechselpunkt = {"-100", "50.5", " 200,25"};
+  p.Beginnen();
+  p.st().status.ZeigeWerkzeugwechsel(true);
+  const Simulationsstatus& d = p.st().status.daten;
+  EXPECT_EQ(d.Ziel, (std::array<std::string, 3>{"-100,000", "50,500", "200,250"}));
+  EXPECT_EQ(d.Werkzeugwinkel, (std::array<std::string, 2>{"0,000", "0,000"}));
+}
+
 }  // namespace
 }  // namespace tessaro::test
