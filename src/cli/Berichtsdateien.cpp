@@ -3,7 +3,7 @@
 #include <array>
 
 #include "Ausgabe.h"
-#include "controller/simulation/Statusanzeige.h"
+#include "controller/Zahlentexte.h"
 
 namespace tessaro {
 

@@ -16,7 +16,7 @@
 #include "Endestatus.h"
 #include "Programmbericht.h"
 #include "Programmsuche.h"
-#include "controller/simulation/Statusanzeige.h"
+#include "controller/Zahlentexte.h"
 #include "files/Dateizugriff.h"
 
 namespace tessaro {

@@ -141,10 +141,15 @@ void TSimFstr::Anordnen() {
   zyklus_->setGeometry(8, 24, links - 16, 18);
   for (QPushButton* k : {abbruch_, fertig_})
     k->move((links - k->width()) / 2, oben - k->height() - 12);  // below the part, not over it
-  st_.tempo.SchieberBereich = unten_->geschwindigkeit()->Bereich();
-  // Before the slider is first moved it stands where the driver's starting speed lies.
-  if (schieber_ < 0) schieber_ = st_.tempo.SchieberBereich / 3 + 1;
-  schieber_ = std::min(schieber_, st_.tempo.SchieberBereich);
+  const int vorher = st_.tempo.SchieberBereich;
+  const int bereich = unten_->geschwindigkeit()->Bereich();
+  st_.tempo.SchieberBereich = bereich;
+  // Before the slider is first moved it stands where the driver's starting speed
+  // lies; a panel of another width keeps it at the same share of its way.
+  if (schieber_ < 0)
+    schieber_ = bereich / 3 + 1;
+  else if (vorher > 0)
+    schieber_ = std::min(schieber_ * bereich / vorher, bereich);
   unten_->geschwindigkeit()->Zeigen(schieber_);
 }
 

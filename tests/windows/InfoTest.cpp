@@ -10,6 +10,7 @@
 #include <QtTest/QTest>
 
 #include "Fensterprobe.h"
+#include "controller/UIMeldung.h"
 #include "splash.h"
 
 using namespace tessaro;
@@ -78,10 +79,21 @@ class InfoTest : public QObject {
     QVERIFY(!Info(p).isVisible());
   }
 
+  // No path of this machine (such as the build folder's help page): the field
+  // shows the project's own address, and without one it is not there.
+  void zweiteAdresseNenntKeinenPfad() {
+    Fensterprobe p;
+    p.Ausloesen("MenuInfo");
+    QLineEdit* edit = Teil<QLineEdit>(p, "Edit1");
+    QCOMPARE(edit->text(), QString::fromStdString(UIMeldung(39)));
+    QCOMPARE(edit->isVisible(), !edit->text().isEmpty());
+  }
+
   void klickAufDieAdresseKopiertSie() {
     Fensterprobe p;
     p.Ausloesen("MenuInfo");
     QLineEdit* edit = Teil<QLineEdit>(p, "Edit1");
+    edit->setText("https://example.org/tessaro5");  // whatever address the field holds
     QVERIFY(edit->isReadOnly());
     QTest::mouseClick(edit, Qt::LeftButton);
     QCOMPARE(QApplication::clipboard()->text(), edit->text());

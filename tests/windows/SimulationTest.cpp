@@ -232,7 +232,8 @@ class SimulationTest : public QObject {
     // The values are those set below: X 0.0000004, Y 12.5, n 1234.56, f 0.12345.
     QTest::addColumn<QString>("feld");
     QTest::addColumn<QString>("text");
-    QTest::newRow("fast null") << "G53tXt1" << "0.000";
+    QTest::newRow("fast null") << "G53tXt1"
+                               << "0,000";
     QTest::newRow("Komma") << "G53tXt2" << "12,500";
     QTest::newRow("n abgeschnitten") << "lb_SWert" << "1234,5";
     QTest::newRow("f abgeschnitten") << "lb_FWert1" << "0,123";
@@ -253,6 +254,35 @@ class SimulationTest : public QObject {
     st.status.Melden();
     p.fenster().Simulationsfenster().AnzeigeNachholen();
     QCOMPARE(Text(p, feld.toUtf8().constData()), text);
+  }
+
+  // What the column shows when the run reaches a line: nothing the program has
+  // not set yet, no internal marker, no exponent, a decimal comma throughout.
+  void feldTexteBeimLauf_data() {
+    QTest::addColumn<int>("zeile");  // the run reaches this line (0-based)
+    QTest::addColumn<QStringList>("texte");
+    // n, vc, vf, f, fz, target X, zero point X, seconds; T1: d 10,5, 10 teeth.
+    QTest::newRow("Anfang") << 0 << QStringList{"", "", "", "", " ", "", "0,000", "0   s"};
+    QTest::newRow("nach S1000") << 3 << QStringList{"1000", "32,9",   "",      "",
+                                                    "",     "10,000", "0,000", "3   s"};
+    QTest::newRow("nach F200") << 4 << QStringList{"1000", "32,9",   "200",   "0,2",
+                                                   "0,02", "10,000", "0,000", "3   s"};
+  }
+  void feldTexteBeimLauf() {
+    QFETCH(int, zeile);
+    QFETCH(QStringList, texte);
+    const char* felder[] = {"lb_SWert",  "lb_VcWert", "lb_FWert", "lb_FWert1",
+                            "lb_FWert2", "G53tXt1",   "G53tXt6",  "Label_Zeit_s"};
+    Fensterprobe p;
+    Vorbereiten(p);
+    QStringList gesehen;
+    p.fenster().steuerung().simulation.beiElement = [&](const TMaschinenElement& e) {
+      if (e.Zeile != zeile || !gesehen.isEmpty()) return;
+      p.fenster().Simulationsfenster().AnzeigeNachholen();
+      for (const char* f : felder) gesehen << Text(p, f);
+    };
+    p.Ausloesen("MenuSimulation");
+    QCOMPARE(gesehen, texte);
   }
 
   void kinematikHinweisAbZweiWinkeln_data() {
@@ -289,6 +319,49 @@ class SimulationTest : public QObject {
     st.status.Melden();
     p.fenster().Simulationsfenster().AnzeigeNachholen();
     QCOMPARE(Text(p, "lb_FWert2"), QString(" "));
+  }
+
+  // The speed caption with its "-" and "+" is read in full at every size, and
+  // the bar's controls stay inside the bar.
+  void leisteLesbarInJederGroesse_data() {
+    QTest::addColumn<int>("groesse");  // -1: narrowed by the person, arranged for its height
+    QTest::newRow("winzig") << int(Fenstergroesse::Winzig);
+    QTest::newRow("mittel") << int(Fenstergroesse::Mittel);
+    QTest::newRow("groß") << int(Fenstergroesse::Gross);
+    QTest::newRow("XXL") << int(Fenstergroesse::XXL);
+    QTest::newRow("schmal und hoch") << -1;
+  }
+  void leisteLesbarInJederGroesse() {
+    QFETCH(int, groesse);
+    Fensterprobe p;
+    TSimFstr& sim = p.fenster().Simulationsfenster();
+    if (groesse >= 0)
+      sim.GroesseWaehlen(Fenstergroesse(groesse));
+    else
+      sim.resize(500, 700);
+    sim.show();
+    Teil<QRadioButton>(p, "RadioButton_Einzelsatz")->click();  // its button shows too
+    auto* text = Teil<QLabel>(p, "PnlSimGeschwText");
+    const QRect platz = text->contentsRect();
+    const QRect noetig =
+        text->fontMetrics().boundingRect(platz, text->alignment() | Qt::TextWordWrap, text->text());
+    QVERIFY2(platz.contains(noetig), qPrintable(QString("%1x%2 in %3x%4")
+                                                    .arg(noetig.width())
+                                                    .arg(noetig.height())
+                                                    .arg(platz.width())
+                                                    .arg(platz.height())));
+    QVERIFY(text->text().startsWith("-") && text->text().endsWith("+"));
+    QWidget* geschw = Teil(p, "PnlSimGeschw");
+    QVERIFY(geschw->rect().contains(text->geometry()));
+    // Not yet moved, the slider stands at the starting speed, a third of its way,
+    // and not over the "+".
+    QWidget* schieber = Teil(p, "ImgSchieben");
+    QVERIFY2(std::abs(schieber->x() - (geschw->width() - schieber->width()) / 3) <= 1,
+             qPrintable(QString::number(schieber->x())));
+    QWidget* leiste = Teil(p, "PnlSimU");
+    for (const char* name : {"PnlSimGeschw", "BitBtn_Halt", "RadioButton_Folgesatz",
+                             "RadioButton_Einzelsatz", "BitBtnEinzelS"})
+      QVERIFY2(leiste->rect().contains(Teil(p, name)->geometry()), name);
   }
 
   void simulationAufUnterprogrammWeistAb() {
