@@ -82,8 +82,10 @@ bool BerichtsoptionenLesen(int argc, char** argv, Berichtsoptionen& o, std::stri
     } else if (a == "--out") {
       o.ordner = argv[++i];
     } else if (a == "--size") {
-      if (!GroesseAusName(argv[++i], o.groesse))
+      Fenstergroesse g;
+      if (!GroesseAusName(argv[++i], g))
         return fehler = "--size braucht tiny, medium, large oder xxl.", false;
+      o.groesse = g;
     } else if (a == "--jobs") {
       const std::string w = argv[++i];
       const auto r = std::from_chars(w.data(), w.data() + w.size(), o.jobs);
