@@ -63,6 +63,8 @@ Berichtszeile Abgebrochen(const std::string& programm, Auftragsende ende, const 
   else if (ende == Auftragsende::Speicherlimit)
     z.ergebnis.meldung = "Speichergrenze von " + std::to_string(g.bytes >> 20) +
                          " MB überschritten: Lauf abgebrochen.";
+  else if (ende == Auftragsende::VomSystemBeendet)
+    z.ergebnis.meldung = "Vom System beendet (Arbeitsspeicher erschöpft?): Lauf abgebrochen.";
   else
     z.ergebnis.meldung = "Interner Fehler: der Lauf ist abgestürzt.";
   return z;
