@@ -55,12 +55,9 @@ struct Tasche {
     st = std::make_unique<Steuerung>(quelle);
     st->einrichtung.Werkzeugtabelle[1] = {"1", "3", "2,5", "0,9", "Schaftfräser", "10", "50",
                                           "0", "0", "4",   "",    "12,5",         "9"};
-    st->werkstueck.SetzeFenster(LayoutFuer(groesse));
-    bool ohneRohteil = false;
-    Simulieren(*st, StandardSatzGrenze, ohneRohteil);
-    if (quelle.fehler || ohneRohteil) {
-      std::fprintf(stderr, "Referenztasche: %s\n",
-                   quelle.fehler ? quelle.fehler->meldung.c_str() : "kein Rohteil");
+    Simulieren(*st, StandardSatzGrenze, groesse);
+    if (quelle.fehler) {
+      std::fprintf(stderr, "Referenztasche: %s\n", quelle.fehler->meldung.c_str());
       std::abort();
     }
   }

@@ -1,6 +1,8 @@
 #include "Berichtsdateien.h"
 
+#include <algorithm>
 #include <array>
+#include <vector>
 
 #include "Ausgabe.h"
 #include "controller/Zahlentexte.h"
@@ -26,6 +28,18 @@ std::array<int, 4> Zaehlen(const Klassenergebnis& k) {
 
 std::string JsonOderNull(const std::string& s) {
   return s.empty() ? "null" : JsonText(s);
+}
+
+std::string GroesseJson(const std::optional<Fenstergroesse>& g) {
+  return g ? JsonText(GroessenName(*g)) : "null";
+}
+
+// The sizes the programs were simulated at, each once, in the order of the rows.
+std::vector<Fenstergroesse> Groessen(const Klassenergebnis& k) {
+  std::vector<Fenstergroesse> g;
+  for (const Berichtszeile& z : k.zeilen)
+    if (z.groesse && std::find(g.begin(), g.end(), *z.groesse) == g.end()) g.push_back(*z.groesse);
+  return g;
 }
 
 std::string Vorschau(const std::string& bild) {
@@ -128,8 +142,8 @@ const char* ErgebnisText(const std::string& art) {
 }
 
 std::string BerichtJson(const Klassenergebnis& k) {
-  std::string j = "{\"class\": " + JsonText(k.klasse) +
-                  ", \"size\": " + JsonText(GroessenName(k.groesse)) + ",\n \"programs\": [";
+  std::string j = "{\"class\": " + JsonText(k.klasse) + ", \"size\": " + GroesseJson(k.groesse) +
+                  ",\n \"programs\": [";
   for (std::size_t i = 0; i < k.zeilen.size(); ++i) {
     const Berichtszeile& z = k.zeilen[i];
     j += i ? ",\n  " : "\n  ";
@@ -143,7 +157,8 @@ std::string BerichtJson(const Klassenergebnis& k) {
     j += "], \"subprograms\": [";
     for (std::size_t u = 0; u < z.unterprogramme.size(); ++u)
       j += (u ? ", " : "") + JsonText(z.unterprogramme[u]);
-    j += "], \"pictures\": {\"oblique\": " + JsonOderNull(z.bildSchraeg) +
+    j += "], \"size\": " + GroesseJson(z.groesse);
+    j += ", \"pictures\": {\"oblique\": " + JsonOderNull(z.bildSchraeg) +
          ", \"top\": " + JsonOderNull(z.bildOben) + "}";
     j += ", \"thumbnails\": {\"oblique\": " + JsonOderNull(Vorschau(z.bildSchraeg)) +
          ", \"top\": " + JsonOderNull(Vorschau(z.bildOben)) + "}}";
@@ -157,6 +172,15 @@ std::string BerichtJson(const Klassenergebnis& k) {
 
 std::string BerichtHtml(const Klassenergebnis& k) {
   const std::array<int, 4> n = Zaehlen(k);
+  // Without --size each program runs at the size its setup chose; only when
+  // they differ does each row say which.
+  const std::vector<Fenstergroesse> groessen = Groessen(k);
+  const bool jeZeile = groessen.size() > 1;
+  std::string bilder;
+  if (jeZeile)
+    bilder = " Bilder in der Fenstergröße, die das jeweilige Programm einstellt.";
+  else if (!groessen.empty())
+    bilder = " Bilder in der Fenstergröße \u201E" + Html(GroessenText(groessen[0])) + "\u201C.";
   std::string h =
       "<!DOCTYPE html>\n<html lang=\"de\">\n<head>\n<meta "
       "charset=\"utf-8\">\n<title>Klassenbericht " +
@@ -165,8 +189,7 @@ std::string BerichtHtml(const Klassenergebnis& k) {
   h += "<p class=\"summe\">" + std::to_string(k.zeilen.size()) +
        " Programme: " + std::to_string(n[0]) + " in Ordnung, " + std::to_string(n[1]) +
        " mit Hinweis, " + std::to_string(n[2]) + " mit Fehler, " + std::to_string(n[3]) +
-       " mit Kollision. Bilder in der Fenstergröße \u201E" + Html(GroessenText(k.groesse)) +
-       "\u201C.</p>\n";
+       " mit Kollision." + bilder + "</p>\n";
   h += "<table>\n<thead><tr><th>Nr.</th><th>Programm</th><th>Ergebnis</th><th>Meldung</th>"
        "<th>Ort</th><th>Bearbeitungszeit</th><th>Werkzeuge</th><th>Schrägansicht</th>"
        "<th>Draufsicht</th></tr></thead>\n<tbody>\n";
@@ -177,6 +200,8 @@ std::string BerichtHtml(const Klassenergebnis& k) {
     h += "<tr class=\"" + std::string(Arten[art]) + "\"><td data-wert=\"" + std::to_string(i + 1) +
          "\">" + std::to_string(i + 1) + "</td><td>" + Html(z.programm);
     for (const std::string& u : z.unterprogramme) h += "<br><small>mit " + Html(u) + "</small>";
+    if (jeZeile && z.groesse)
+      h += "<br><small>Fenstergröße \u201E" + Html(GroessenText(*z.groesse)) + "\u201C</small>";
     h += "</td><td class=\"ergebnis\" data-wert=\"" + std::to_string(art) + "\">" + ArtTexte[art] +
          "</td><td>" + HtmlMeldung(e.meldung);
     if (!e.datei.empty()) h += "<pre>" + Html(e.quelltext) + "</pre>";

@@ -83,6 +83,7 @@ std::string ZeileVerpacken(const Berichtszeile& z) {
   for (const std::string& u : z.unterprogramme) p.Text(u);
   p.Text(z.bildSchraeg);
   p.Text(z.bildOben);
+  p.Text(z.groesse ? GroessenName(*z.groesse) : "");
   return p.bytes;
 }
 
@@ -107,7 +108,16 @@ bool ZeileAuspacken(const std::string& bytes, Berichtszeile& z) {
   z.unterprogramme.assign(static_cast<std::size_t>(unterprogramme), {});
   for (std::string& u : z.unterprogramme)
     if (!l.Text(u)) return false;
-  return l.Text(z.bildSchraeg) && l.Text(z.bildOben) && l.Ende();
+  std::string groesse;
+  if (!(l.Text(z.bildSchraeg) && l.Text(z.bildOben) && l.Text(groesse) && l.Ende())) return false;
+  Fenstergroesse g;
+  if (groesse.empty())
+    z.groesse.reset();
+  else if (GroesseAusName(groesse, g))
+    z.groesse = g;
+  else
+    return false;
+  return true;
 }
 
 }  // namespace tessaro

@@ -1,10 +1,12 @@
 #pragma once
 // One row of the class report: what became of one main program.
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "Laufergebnis.h"
+#include "controller/simulation/Fenstergroessen.h"
 
 namespace tessaro {
 
@@ -20,6 +22,7 @@ struct Berichtszeile {
   std::vector<Werkzeugeintrag> werkzeuge;   // in the order first used
   std::vector<std::string> unterprogramme;  // the subprogram files the run opened
   std::string bildSchraeg, bildOben;        // relative to the report folder; empty: none
+  std::optional<Fenstergroesse> groesse;    // the size it was simulated at; none: not simulated
 };
 
 // The small picture that goes with a picture of the row: "…_klein.png".

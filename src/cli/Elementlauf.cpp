@@ -24,12 +24,13 @@ bool ElementeLaufen(Steuerung& st, std::int64_t satzGrenze,
   return true;
 }
 
-bool Simulieren(Steuerung& st, std::int64_t satzGrenze, bool& ohneRohteil) {
-  ohneRohteil = false;
+bool Simulieren(Steuerung& st, std::int64_t satzGrenze, std::optional<Fenstergroesse> groesse) {
   if (!Beginnen(st, satzGrenze)) return false;
+  // Only now is the setup of the program loaded.
+  st.werkstueck.SetzeFenster(LayoutFuer(groesse.value_or(st.einrichtung.SimFenster)));
   if (!st.werkstueck.BaueWerkstueck()) {
-    ohneRohteil = true;
     st.pruefung.PHASESimulation_Aus();
+    st.meldungen.ZeigeLaufFehler();
     st.bahn.SatzGrenze = 0;
     return false;
   }

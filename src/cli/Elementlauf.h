@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "controller/Steuerung.h"
 
@@ -19,9 +20,10 @@ constexpr std::int64_t StandardSatzGrenze = 10'000'000;
 bool ElementeLaufen(Steuerung& st, std::int64_t satzGrenze,
                     const std::function<void(const TMaschinenElement&)>& jedes);
 
-// The whole simulation on the blank of the setup, at the window size chosen
-// before (Werkstueck::SetzeFenster). False when the run could not start;
-// `ohneRohteil` then tells that the blank could not be built.
-bool Simulieren(Steuerung& st, std::int64_t satzGrenze, bool& ohneRohteil);
+// The whole simulation on the blank of the setup, at the window size given or
+// else at the one the setup chose, as the window would show it. False when
+// the run could not start; when the blank could not be built, the port has
+// been shown why.
+bool Simulieren(Steuerung& st, std::int64_t satzGrenze, std::optional<Fenstergroesse> groesse);
 
 }  // namespace tessaro

@@ -63,6 +63,8 @@ Berichtszeile Abgebrochen(const std::string& programm, Auftragsende ende, const 
   else if (ende == Auftragsende::Speicherlimit)
     z.ergebnis.meldung = "Speichergrenze von " + std::to_string(g.bytes >> 20) +
                          " MB überschritten: Lauf abgebrochen.";
+  else if (ende == Auftragsende::VomSystemBeendet)
+    z.ergebnis.meldung = "Vom System beendet (Arbeitsspeicher erschöpft?): Lauf abgebrochen.";
   else
     z.ergebnis.meldung = "Interner Fehler: der Lauf ist abgestürzt.";
   return z;
@@ -82,8 +84,10 @@ bool BerichtsoptionenLesen(int argc, char** argv, Berichtsoptionen& o, std::stri
     } else if (a == "--out") {
       o.ordner = argv[++i];
     } else if (a == "--size") {
-      if (!GroesseAusName(argv[++i], o.groesse))
+      Fenstergroesse g;
+      if (!GroesseAusName(argv[++i], g))
         return fehler = "--size braucht tiny, medium, large oder xxl.", false;
+      o.groesse = g;
     } else if (a == "--jobs") {
       const std::string w = argv[++i];
       const auto r = std::from_chars(w.data(), w.data() + w.size(), o.jobs);

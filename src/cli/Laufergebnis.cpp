@@ -18,17 +18,13 @@ Ergebnis MitOrt(const std::string& art, const Programmquelle& q, const Bericht& 
 }
 }  // namespace
 
-std::optional<Ergebnis> ErgebnisLesen(const Programmquelle& q, Laufart art, bool gelaufen,
-                                      bool ohneRohteil) {
+std::optional<Ergebnis> ErgebnisLesen(const Programmquelle& q, Laufart art, bool gelaufen) {
   if (q.fehler) return MitOrt("error", q, *q.fehler);
   if (q.hinweis) return MitOrt("warning", q, *q.hinweis);
   if (art == Laufart::Pruefung && q.ergebnis)
     return Ergebnis{"ok", "Keine Syntaxfehler festgestellt!", {}, 0, {}, {}, {}};
   if (art != Laufart::Pruefung && gelaufen)
     return Ergebnis{"ok", "f e r t i g   !!", {}, 0, {}, {}, {}};
-  if (ohneRohteil)
-    return Ergebnis{
-        "error", q.nachrichten.empty() ? "Kein Rohteil." : q.nachrichten.back(), {}, 0, {}, {}, {}};
   return std::nullopt;
 }
 

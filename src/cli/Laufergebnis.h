@@ -23,8 +23,7 @@ struct Ergebnis {
 enum class Laufart { Pruefung, Elemente, Simulation };
 
 // What the port saw after the check or run; nullopt when it never started.
-std::optional<Ergebnis> ErgebnisLesen(const Programmquelle& q, Laufart art, bool gelaufen,
-                                      bool ohneRohteil);
+std::optional<Ergebnis> ErgebnisLesen(const Programmquelle& q, Laufart art, bool gelaufen);
 
 // The fields of the JSON result object, without its braces.
 std::string ErgebnisJsonFelder(const Ergebnis& e);

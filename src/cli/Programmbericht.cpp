@@ -52,7 +52,7 @@ Berichtszeile ProgrammBerichten(const Berichtsauftrag& a) {
   auto st = std::make_unique<Steuerung>(*quelle);
   st->StrengPALAus = a.nichtStreng;
   st->pruefung.SpeedBtn_SyntaxPrClick();
-  const auto pruefung = ErgebnisLesen(*quelle, Laufart::Pruefung, true, false);
+  const auto pruefung = ErgebnisLesen(*quelle, Laufart::Pruefung, true);
   if (!pruefung || pruefung->art == "error") {
     z.ergebnis = pruefung ? *pruefung : Fehler("Prüfung wurde nicht gestartet.");
     return z;
@@ -64,10 +64,9 @@ Berichtszeile ProgrammBerichten(const Berichtsauftrag& a) {
     if (e.Art == 'T' && std::find(werkzeuge.begin(), werkzeuge.end(), e.Nummer) == werkzeuge.end())
       werkzeuge.push_back(e.Nummer);
   };
-  st->werkstueck.SetzeFenster(LayoutFuer(a.groesse));
-  bool ohneRohteil = false;
-  const bool gelaufen = Simulieren(*st, StandardSatzGrenze, ohneRohteil);
-  const auto lauf = ErgebnisLesen(*quelle, Laufart::Simulation, gelaufen, ohneRohteil);
+  const bool gelaufen = Simulieren(*st, StandardSatzGrenze, a.groesse);
+  z.groesse = a.groesse.value_or(st->einrichtung.SimFenster);
+  const auto lauf = ErgebnisLesen(*quelle, Laufart::Simulation, gelaufen);
   if (!lauf)
     z.ergebnis = Fehler("Lauf wurde nicht gestartet.");
   else if (lauf->art == "ok" && pruefung->art == "warning")

@@ -6,6 +6,7 @@
 #include <exception>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,7 +46,7 @@ struct Optionen {
   bool json = false;
   bool nichtStreng = false;
   std::int64_t satzGrenze = StandardSatzGrenze;
-  Fenstergroesse groesse = Fenstergroesse::Gross;
+  std::optional<Fenstergroesse> groesse;  // none: the size the setup chose
   Bildwunsch bild;
   std::vector<std::string> dateien;
 };
@@ -75,8 +76,10 @@ bool OptionenLesen(int argc, char** argv, Optionen& o, std::string& fehler) {
       if (i + 1 >= argc || !SatzGrenzeLesen(argv[++i], o.satzGrenze))
         return fehler = "--max-blocks braucht eine positive ganze Zahl.", false;
     } else if (a == "--size" && o.befehl == "simulate") {
-      if (i + 1 >= argc || !GroesseAusName(argv[++i], o.groesse))
+      Fenstergroesse g;
+      if (i + 1 >= argc || !GroesseAusName(argv[++i], g))
         return fehler = "--size braucht tiny, medium, large oder xxl.", false;
+      o.groesse = g;
     } else if ((a == "--view" || a == "--section" || a == "--png") && o.befehl == "simulate") {
       if (i + 1 >= argc) return fehler = a + " braucht einen Wert.", false;
       if (!BildoptionLesen(a, argv[++i], o.bild, fehler)) return false;
@@ -133,12 +136,11 @@ int Laufen(const Optionen& o) {
   st->StrengPALAus = o.nichtStreng;
   const bool pruefen = o.befehl == "check";
   const bool simulieren = o.befehl == "simulate";
-  bool gelaufen = true, ohneRohteil = false;
+  bool gelaufen = true;
   if (pruefen) {
     st->pruefung.SpeedBtn_SyntaxPrClick();
   } else if (simulieren) {
-    st->werkstueck.SetzeFenster(LayoutFuer(o.groesse));
-    gelaufen = Simulieren(*st, o.satzGrenze, ohneRohteil);
+    gelaufen = Simulieren(*st, o.satzGrenze, o.groesse);
   } else {
     gelaufen = ElementeZeigen(o, *st, *quelle);
   }
@@ -147,7 +149,7 @@ int Laufen(const Optionen& o) {
                          pruefen      ? Laufart::Pruefung
                          : simulieren ? Laufart::Simulation
                                       : Laufart::Elemente,
-                         gelaufen, ohneRohteil);
+                         gelaufen);
   if (!e) {
     std::cerr << (pruefen ? "Prüfung" : "Lauf") << " wurde nicht gestartet.\n";
     return InternerFehler;

@@ -1,5 +1,6 @@
 // The settings file of the main window: read at start, written at exit.
 
+#include <QDebug>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -68,8 +69,10 @@ void TTessaro_Main::EinstellungenSichern() {
   QDir().mkpath(QFileInfo(einstellungsDatei_).absolutePath());
   std::string fehler;
   // A settings file that cannot be written costs the person nothing but the
-  // window positions; the exit goes on.
-  DateiSchreiben(einstellungsDatei_.toStdString(), EinstellungenSchreiben(einst_), fehler);
+  // window positions: the exit goes on, and standard error says why.
+  if (!DateiSchreiben(einstellungsDatei_.toStdString(), EinstellungenSchreiben(einst_), fehler))
+    qWarning().noquote() << "Einstellungen nicht gespeichert, die bisherigen bleiben:"
+                         << QString::fromStdString(fehler);
 }
 
 }  // namespace tessaro

@@ -18,6 +18,7 @@ Berichtszeile Beispiel() {
   z.werkzeuge = {{2, "Bohrer", 6.8}, {7, "", 0}};
   z.unterprogramme = {"anna/UP12.NC6"};
   z.bildSchraeg = "bilder/001_GUT_schraeg.png";
+  z.groesse = tessaro::Fenstergroesse::Winzig;
   return z;
 }
 
@@ -39,6 +40,11 @@ TEST(BerichtszeileTest, ARowComesBackAsItWent) {
   EXPECT_EQ(zurueck.unterprogramme, z.unterprogramme);
   EXPECT_EQ(zurueck.bildSchraeg, z.bildSchraeg);
   EXPECT_EQ(zurueck.bildOben, "");
+  EXPECT_EQ(zurueck.groesse, z.groesse);
+  Berichtszeile ohne = z;
+  ohne.groesse.reset();
+  ASSERT_TRUE(ZeileAuspacken(ZeileVerpacken(ohne), zurueck));
+  EXPECT_FALSE(zurueck.groesse);
 }
 
 // A worker that died half-way through its answer leaves no row.

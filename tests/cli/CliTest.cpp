@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include "support/CliAufruf.h"
@@ -13,15 +12,9 @@ namespace {
 
 using tessaro::test::Aufrufen;
 using tessaro::test::Ausgabe;
+using tessaro::test::Lesen;
 
 namespace fs = std::filesystem;
-
-std::string Lesen(const fs::path& p) {
-  std::ifstream f(p, std::ios::binary);
-  std::ostringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
 
 const fs::path Quellen = TESSARO_QUELLEN;
 

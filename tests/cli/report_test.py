@@ -13,7 +13,8 @@ import tempfile
 import unittest
 
 CLI = None
-KLASSE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "cases", "report", "klasse")
+FAELLE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "cases", "report")
+KLASSE = os.path.join(FAELLE, "klasse")
 
 # program, result, message, file of the message, line, with pictures, subprograms
 ERWARTET = [
@@ -149,6 +150,23 @@ class ReportTest(unittest.TestCase):
             pfad = datei if datei.endswith((".json", ".html")) else os.path.join("bilder", datei)
             with open(os.path.join(self.ziel, pfad), "rb") as a, open(os.path.join(zweiter, pfad), "rb") as b:
                 self.assertEqual(a.read(), b.read(), pfad)
+
+    def test_each_program_at_the_size_its_setup_chose_unless_told(self):
+        # WINZIG.NC5 chose "winzig, aber schnell"; OHNE.NC5 has no setup block: "groß".
+        ordner = os.path.join(self.tmp, "groessen")
+        shutil.copytree(os.path.join(FAELLE, "groessen"), ordner)
+        for argumente, klasse, zeilen in ((["--json"], None, ["large", "tiny"]),
+                                          (["--json", "--size", "medium"], "medium", ["medium", "medium"])):
+            with self.subTest(argumente=argumente):
+                lauf = bericht(ordner, *argumente, ".")
+                self.assertEqual(lauf.returncode, 0, lauf.stderr)
+                j = json.loads(lauf.stdout)
+                self.assertEqual(j["size"], klasse)
+                self.assertEqual([z["size"] for z in j["programs"]], zeilen)
+                with open(os.path.join(ordner, "bericht", "index.html"), encoding="utf-8") as f:
+                    seite = f.read()
+                self.assertEqual("Fenstergröße \u201ewinzig, aber schnell\u201c</small>" in seite, klasse is None)
+        self.assertIsNone(next(z for z in self.json["programs"] if z["program"] == "SYNTAX.NC5")["size"])
 
     def test_usage_errors_exit_with_two(self):
         for argumente in ([], ["--jobs", "0", "klasse"], ["--limit", "-1", "klasse"], ["--size", "riesig", "klasse"],

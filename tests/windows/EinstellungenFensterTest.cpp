@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMouseEvent>
+#include <QRegularExpression>
 #include <QtTest/QTest>
 #include <cerrno>
 #include <cstring>
@@ -67,6 +68,10 @@ class EinstellungenFensterTest : public QObject {
     p.fenster().move(300, 200);
     {
       const PlatteVoll voll(16);
+      // Nobody would know otherwise.
+      QTest::ignoreMessage(QtWarningMsg,
+                           QRegularExpression("^Einstellungen nicht gespeichert, die bisherigen "
+                                              "bleiben: .*Tessaro5.tsr"));
       QVERIFY(p.Schliessen());
     }
     QCOMPARE(p.Lesen(p.Einstellungsdatei()), alt);

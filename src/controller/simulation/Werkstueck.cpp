@@ -55,12 +55,16 @@ bool Werkstueck::Abmessungen(std::int64_t& x, std::int64_t& y, std::int64_t& z) 
 }
 
 std::int64_t Werkstueck::Zehntel(const std::string& mass) {
+  if (!st_.scanner.EingabeWert(mass)) return 0;
   return std::clamp<std::int64_t>(st_.scanner.GanzZahl(mass), -GroessteZehntel, GroessteZehntel) * 10;
 }
 
 bool Werkstueck::BaueWerkstueck() {
   Meldungen& m = st_.meldungen;
   std::int64_t x = 0, y = 0, z = 0;
+  // The run starts at the tool change point: a mistyped one would start it at
+  // the machine zero without a word.
+  for (const std::string& w : st_.einrichtung.Wechselpunkt) st_.scanner.EingabeWert(w);
   if (!Abmessungen(x, y, z)) {
     m.UebernimmSatzFehler();
     return false;

@@ -27,8 +27,8 @@ class Werkstueck {
   void SetzeFenster(const Fensterlayout& layout);
   const Fensterlayout& Fenster() const { return fenster_; }
 
-  // Scale, extents, the blank. Returns false when no blank could be built; the
-  // reason is then set as a run error.
+  // Scale, extents, the blank. Returns false when no blank could be built (or
+  // the tool change point is no number); the reason is then set as a run error.
   bool BaueWerkstueck();
 
   // Konturschicht of the last tube build with a contour: entry i = layer i (1..top).
