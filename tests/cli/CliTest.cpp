@@ -29,7 +29,7 @@ const fs::path Quellen = TESSARO_QUELLEN;
 // output in "erwartet" and the exit code in "exit".
 TEST(CliTest, GoldenCasesGiveTheirOutputAndExitCode) {
   int faelle = 0;
-  for (const char* befehl : {"check", "elements", "simulate"}) {
+  for (const char* befehl : {"check", "elements", "simulate", "compare"}) {
     for (const auto& eintrag : fs::directory_iterator(Quellen / "tests/cases" / befehl)) {
       const fs::path ordner = eintrag.path();
       const Ausgabe a = Aufrufen(ordner, std::string(befehl) + " " + Lesen(ordner / "aufruf"));
