@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Laufergebnis.h"
+#include "Vergleichsausgabe.h"
 
 namespace tessaro {
 
@@ -20,6 +21,10 @@ struct Berichtszeile {
   std::vector<Werkzeugeintrag> werkzeuge;   // in the order first used
   std::vector<std::string> unterprogramme;  // the subprogram files the run opened
   std::string bildSchraeg, bildOben;        // relative to the report folder; empty: none
+  // With a sample solution: the comparison, or why there is none (absent when
+  // the program did not get as far as a run), and the top view of its picture.
+  std::optional<Vergleichsausgang> vergleich;
+  std::string bildVergleich;
 };
 
 // The small picture that goes with a picture of the row: "…_klein.png".

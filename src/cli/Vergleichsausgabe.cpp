@@ -7,7 +7,12 @@ namespace tessaro {
 
 std::string VergleichJsonFelder(const Vergleichsausgang& a, const Ergebnis& lauf) {
   if (a.rohteilWeichtAb) return "\"result\": \"error\", \"message\": " + JsonText(RohteilWeichtAb);
-  if (!a.vergleich) return ErgebnisJsonFelder(lauf);
+  if (!a.vergleich) {
+    // The run's own object, as simulate gives it: the class report's "collision" is an error there.
+    Ergebnis e = lauf;
+    if (e.art == "collision") e.art = "error";
+    return ErgebnisJsonFelder(e);
+  }
   const Teilevergleich& v = *a.vergleich;
   return std::string("\"result\": ") + (v.urteil == Urteil::Gleich ? "\"ok\"" : "\"deviation\"") +
          ", \"verdict\": " + JsonText(UrteilName(v.urteil)) +
