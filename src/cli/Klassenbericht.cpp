@@ -130,6 +130,7 @@ int BerichtErstellen(const Berichtsoptionen& o) {
       return Bedienfehler;
     }
     muster.Vorbereiten(StandardToleranzMm);
+    muster.FeldFreigeben();  // the workers start without it
   }
   if (programme.empty()) {
     std::cerr << "Keine Hauptprogramme (.NC5) gefunden.\n";

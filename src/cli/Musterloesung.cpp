@@ -1,7 +1,5 @@
 #include "Musterloesung.h"
 
-#include "controller/vergleich/Toleranzzonen.h"
-
 namespace tessaro {
 
 const char* const MusterVorsatz = "Musterlösung: ";
@@ -28,7 +26,7 @@ Ergebnis Musterloesung::Ausgang() const {
 }
 
 double Musterloesung::Bearbeitungszeit() const {
-  return lauf.st->abtrag.Bearbeitungszeit;
+  return lauf.ergebnis ? lauf.ergebnis->zeit.value_or(0) : 0;
 }
 
 const std::string& Musterloesung::Zeittext() const {
@@ -37,19 +35,22 @@ const std::string& Musterloesung::Zeittext() const {
 }
 
 void Musterloesung::Vorbereiten(double toleranzMm) {
-  Steuerung& st = *lauf.st;
-  // The part as the window shows it after the run: the full redraw drops loose voxels.
-  st.bilder.Aktualisieren();
-  const Voxelfeld& f = st.voxelfeld;
+  const Voxelfeld& f = lauf.st->voxelfeld;
   const int t = ToleranzVoxel(toleranzMm, f.PixelProMm);
   toleranzMm_ = t / f.PixelProMm;
-  ToleranzzonenAnlegen(st.voxelfeld, t);
+  zonen_.Anlegen(f, t);
+}
+
+void Musterloesung::FeldFreigeben(Voxelfeld* erbe) {
+  if (erbe && lauf.st) erbe->SpeicherUebernehmen(lauf.st->voxelfeld);
+  lauf.st.reset();
 }
 
 std::optional<Teilevergleich> Musterloesung::Vergleichen(Steuerung& lern, Steuerung& bild) const {
-  if (!GleichesGitter(lauf.st->voxelfeld, lern.voxelfeld)) return std::nullopt;
+  if (!zonen_.PasstZu(lern.voxelfeld) || !zonen_.PasstZu(bild.voxelfeld)) return std::nullopt;
+  // The learner's part as the window shows it after the run: the full redraw drops loose voxels.
   lern.bilder.Aktualisieren();
-  const Teilevergleich v = TeileVergleichen(lauf.st->voxelfeld, lern.voxelfeld, bild.voxelfeld);
+  const Teilevergleich v = TeileVergleichen(zonen_, lern.voxelfeld, bild.voxelfeld);
   bild.bilder.NachVergleich();
   return v;
 }

@@ -9,6 +9,7 @@
 
 #include "Teillauf.h"
 #include "controller/vergleich/Teilevergleich.h"
+#include "controller/vergleich/Toleranzzonen.h"
 
 namespace tessaro {
 
@@ -32,10 +33,13 @@ class Musterloesung {
   double Bearbeitungszeit() const;
   const std::string& Zeittext() const;
 
-  // Turns the finished part into the zones for the tolerance; its colours
-  // are gone then. The tolerance in force is whole voxels, at least one.
+  // The zones of the finished part for the tolerance, which in force is
+  // whole voxels, at least one.
   void Vorbereiten(double toleranzMm);
   double ToleranzMm() const { return toleranzMm_; }
+  // The sample's controller goes, the zones stay for the comparisons. Its
+  // voxel memory goes to `erbe` when given, a field about to be built.
+  void FeldFreigeben(Voxelfeld* erbe = nullptr);
 
   // The learner's finished part (the run of `lern` has ended) against the
   // sample; the comparison picture goes into the field of `bild`, which is
@@ -47,6 +51,7 @@ class Musterloesung {
 
  private:
   Einrichtung setup_;
+  Toleranzzonen zonen_;
   double toleranzMm_ = 0;
 };
 

@@ -33,6 +33,8 @@ int VergleichAusfuehren(const Vergleichsauftrag& a) {
     return Bedienfehler;
   }
   muster.Vorbereiten(a.toleranzMm);
+  // The learner's part takes the place of the sample's: one field at a time.
+  muster.FeldFreigeben(&lern.st->voxelfeld);
 
   Vergleichsausgang v{{}, false, muster.ToleranzMm(), muster.Bearbeitungszeit(), muster.Zeittext()};
   v.rohteilWeichtAb = !GleichesRohteil(TeilEinrichtung(lern).rohteil, muster.Setup().rohteil);

@@ -1,9 +1,11 @@
 #include "Teilevergleich.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "Toleranzzonen.h"
 #include "controller/simulation/Voxelfeld.h"
@@ -34,41 +36,37 @@ bool GleichesRohteil(const Rohteil& a, const Rohteil& b) {
   return true;
 }
 
-bool GleichesGitter(const Voxelfeld& a, const Voxelfeld& b) {
-  return a.Angelegt() && b.Angelegt() && a.MaxX == b.MaxX && a.MaxY == b.MaxY && a.MaxZ == b.MaxZ &&
-         a.PixelProMm == b.PixelProMm;
+namespace {
+// The voxels of column (x, y) whose bits are set take the colour.
+void Faerben(Voxelfeld& bild, int x, int y, int wort, std::uint64_t bits,
+             const std::uint8_t* farbe) {
+  for (; bits; bits &= bits - 1) {
+    const int z = 64 * wort + std::countr_zero(bits);
+    std::memcpy(bild.Voxel(x, y, z), farbe, 3);
+  }
 }
+}  // namespace
 
-Teilevergleich TeileVergleichen(const Voxelfeld& zonen, const Voxelfeld& teil, Voxelfeld& bild) {
+Teilevergleich TeileVergleichen(const Toleranzzonen& zonen, const Voxelfeld& teil,
+                                Voxelfeld& bild) {
   Teilevergleich v;
-  const bool kopieren = &bild != &teil;
-  const std::size_t linie = 3 * static_cast<std::size_t>(teil.MaxZ + 1);
-  for (int x = 0; x <= teil.MaxX; ++x)
-    for (int y = 0; y <= teil.MaxY; ++y) {
-      const std::uint8_t* t = teil.Voxel(x, y, 0);
-      const std::uint8_t* m = zonen.Voxel(x, y, 0);
-      std::uint8_t* b = bild.Voxel(x, y, 0);
-      // Outside the blank's box (the planes with index 0) the picture is the learner's.
-      if (x == 0 || y == 0) {
-        if (kopieren) std::memcpy(b, t, linie);
-        continue;
-      }
-      if (kopieren) std::memcpy(b, t, 3);
-      for (int z = 1; z <= teil.MaxZ; ++z) {
-        const std::size_t i = 3 * static_cast<std::size_t>(z);
-        const auto zone = static_cast<Toleranzzone>(m[i]);
-        const bool material = t[i] != 0;
-        const std::uint8_t* farbe = nullptr;
-        if (!material && zone == Toleranzzone::Kern) {
-          farbe = ZuvielFarbe;
-          ++v.zuvielVoxel;
-        } else if (material && zone == Toleranzzone::Fern) {
-          farbe = RestFarbe;
-          ++v.restVoxel;
-        } else if (kopieren) {
-          farbe = t + i;
-        }
-        if (farbe) std::memcpy(b + i, farbe, 3);
+  if (&bild != &teil) std::memcpy(bild.Daten(), teil.Daten(), teil.GroesseInBytes());
+  const int n = zonen.Worte();
+  std::vector<std::uint64_t> material(static_cast<std::size_t>(n));
+  for (int x = 1; x <= teil.MaxX; ++x)
+    for (int y = 1; y <= teil.MaxY; ++y) {
+      SpalteLesen(teil, x, y, material.data(), n);
+      const std::uint64_t* nah = zonen.Nah(x, y);
+      const std::uint64_t* kern = zonen.Kern(x, y);
+      for (int i = 0; i < n; ++i) {
+        // The core lies inside the sample's material, so its bits are voxels of the grid.
+        const std::uint64_t zuviel = kern[i] & ~material[i];
+        const std::uint64_t rest = material[i] & ~nah[i];
+        if (!(zuviel | rest)) continue;
+        v.zuvielVoxel += std::popcount(zuviel);
+        v.restVoxel += std::popcount(rest);
+        Faerben(bild, x, y, i, zuviel, ZuvielFarbe);
+        Faerben(bild, x, y, i, rest, RestFarbe);
       }
     }
   const double voxel = 1.0 / (teil.PixelProMm * teil.PixelProMm * teil.PixelProMm);

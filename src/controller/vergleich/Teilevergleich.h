@@ -12,6 +12,7 @@
 
 namespace tessaro {
 
+class Toleranzzonen;
 class Voxelfeld;
 
 enum class Urteil { Gleich, Nacharbeit, Ausschuss };
@@ -34,13 +35,12 @@ int ToleranzVoxel(double mm, double pixelProMm);
 
 // The same blank: form, dimensions and, for a tube, its outer contour.
 bool GleichesRohteil(const Rohteil& a, const Rohteil& b);
-// Both grids have the same extents and scale.
-bool GleichesGitter(const Voxelfeld& a, const Voxelfeld& b);
 
-// Compares the learner's part `teil` with the zones of the sample
-// (ToleranzzonenAnlegen) on a grid of the same extents, and writes the
-// comparison picture into `bild`, which may be either of the two fields.
-Teilevergleich TeileVergleichen(const Voxelfeld& zonen, const Voxelfeld& teil, Voxelfeld& bild);
+// Compares the learner's part `teil` with the zones of the sample (both
+// fitting the grid: Toleranzzonen::PasstZu) and makes the comparison picture
+// in `bild`: `teil` itself, or a field of the same extents that becomes a
+// copy of it first.
+Teilevergleich TeileVergleichen(const Toleranzzonen& zonen, const Voxelfeld& teil, Voxelfeld& bild);
 
 // "gleich", "Nacharbeit", "Ausschuss".
 const char* UrteilName(Urteil u);
