@@ -83,25 +83,37 @@ def bericht(ordner, *argumente):
     return lauf
 
 
-class ReportTest(unittest.TestCase):
+class Klassenordner(unittest.TestCase):
+    """A class in a folder of its own for the tests of a report, removed at the end."""
+
     @classmethod
-    def setUpClass(cls):
+    def anlegen(cls):
         cls.tmp = tempfile.mkdtemp(prefix="tessaro5_report_")
         cls.klasse = os.path.join(cls.tmp, "klasse")
+        cls.ziel = os.path.join(cls.klasse, "bericht")
+
+    @classmethod
+    def seite(cls):
+        with open(os.path.join(cls.ziel, "index.html"), encoding="utf-8") as f:
+            return f.read()
+
+    @classmethod
+    def tearDownClass(cls):
+        shutil.rmtree(cls.tmp)
+
+
+class ReportTest(Klassenordner):
+    @classmethod
+    def setUpClass(cls):
+        cls.anlegen()
         shutil.copytree(KLASSE, cls.klasse)
         os.symlink("nirgendwo", os.path.join(cls.klasse, "WEG.NC5"))
         cls.lauf1 = bericht(cls.tmp, "--size", "tiny", "--limit", "2", "--jobs", "1", "--json", "klasse")
         cls.lauf2 = bericht(cls.tmp, "--size", "tiny", "--limit", "2", "--jobs", "2",
                             "--out", "zweiter", "klasse")
-        cls.ziel = os.path.join(cls.klasse, "bericht")
         with open(os.path.join(cls.ziel, "bericht.json"), encoding="utf-8") as f:
             cls.json = json.load(f)
-        with open(os.path.join(cls.ziel, "index.html"), encoding="utf-8") as f:
-            cls.html = f.read()
-
-    @classmethod
-    def tearDownClass(cls):
-        shutil.rmtree(cls.tmp)
+        cls.html = cls.seite()
 
     def test_every_program_has_its_result(self):
         self.assertEqual(self.lauf1.returncode, 1, self.lauf1.stderr)
@@ -167,25 +179,18 @@ class ReportTest(unittest.TestCase):
                 self.assertEqual(bericht(self.tmp, *argumente).returncode, 2)
 
 
-class ReportReferenceTest(unittest.TestCase):
+class ReportReferenceTest(Klassenordner):
     """The sample lies in the class folder: it is the reference, not a row."""
 
     @classmethod
     def setUpClass(cls):
-        cls.tmp = tempfile.mkdtemp(prefix="tessaro5_report_ref_")
-        cls.klasse = os.path.join(cls.tmp, "klasse")
+        cls.anlegen()
         os.mkdir(cls.klasse)
         shutil.copy(os.path.join(VERGLEICH, "gleich", "MUSTER.NC5"), cls.klasse)
         for programm, fall, _, _ in VERGLEICHE:
             shutil.copy(os.path.join(VERGLEICH, fall, programm), cls.klasse)
         cls.lauf = bericht(cls.tmp, "--size", "tiny", "--json", "--reference", "klasse/MUSTER.NC5", "klasse")
-        cls.ziel = os.path.join(cls.klasse, "bericht")
-        with open(os.path.join(cls.ziel, "index.html"), encoding="utf-8") as f:
-            cls.html = f.read()
-
-    @classmethod
-    def tearDownClass(cls):
-        shutil.rmtree(cls.tmp)
+        cls.html = cls.seite()
 
     def test_rows_carry_what_compare_says(self):
         self.assertEqual(self.lauf.returncode, 1, self.lauf.stderr)

@@ -25,6 +25,7 @@ using namespace tessaro;
 namespace {
 
 const QString Faelle = QStringLiteral(TESSARO_TESTDATEN "/../../cases/compare/");
+const QRgb Rot = qRgb(230, 0, 0), Gelb = qRgb(255, 200, 0);
 
 // A program of the compare cases, its setup set to the smallest window, in the test's folder.
 QString Klein(Fensterprobe& p, const QString& fall, const QString& name) {
@@ -38,34 +39,39 @@ QString Klein(Fensterprobe& p, const QString& fall, const QString& name) {
   return p.Schreiben(name, QByteArray::fromStdString(bytes));
 }
 
-template <typename T = QWidget>
-T* Teil(Fensterprobe& p, const char* name) {
-  T* w = p.fenster().Simulationsfenster().findChild<T*>(name);
-  if (!w) qFatal("%s fehlt", name);
-  return w;
-}
-
-bool Gezeigt(Fensterprobe& p, const char* name) {
-  return Teil(p, name)->isVisibleTo(&p.fenster().Simulationsfenster());
-}
-
 // Pixels of the drawing area in a colour.
 int Pixel(Fensterprobe& p, QRgb farbe) {
   const QImage bild =
-      Teil(p, "ZeichenBild")->grab().toImage().convertToFormat(QImage::Format_RGB32);
+      p.SimTeil("ZeichenBild")->grab().toImage().convertToFormat(QImage::Format_RGB32);
   int n = 0;
   for (int y = 0; y < bild.height(); ++y)
     for (int x = 0; x < bild.width(); ++x) n += bild.pixel(x, y) == farbe;
   return n;
 }
 
-const QRgb Rot = qRgb(230, 0, 0);
+QString Urteilszeile(Fensterprobe& p) {
+  return p.SimTeil<QLabel>("Label_Vergleich")->text();
+}
 
-// The learner's program run in the window to its end.
-void Simuliert(Fensterprobe& p, const QString& fall, const QString& name) {
-  QVERIFY(p.fenster().ProgrammOeffnen(true, Klein(p, fall, name)));
+// The learner's program of a case run in the window to its end.
+void Simuliert(Fensterprobe& p, const QString& fall, const QString& programm) {
+  QVERIFY(p.fenster().ProgrammOeffnen(true, Klein(p, fall, programm)));
   p.Ausloesen("MenuSimulation");
-  QVERIFY(Gezeigt(p, "StaticText_SimFertig"));
+  QVERIFY(p.SimGezeigt("StaticText_SimFertig"));
+  QVERIFY(p.SimGezeigt("BitBtnVergleich"));
+  QCOMPARE(Pixel(p, Rot) + Pixel(p, Gelb), 0);
+}
+
+// "Vergleich …" with the sample `muster` chosen in the file dialog.
+void Vergleichen(Fensterprobe& p, const QString& muster) {
+  p.dialoge.oeffnen.push_back(muster);
+  p.SimTeil<QPushButton>("BitBtnVergleich")->click();
+}
+
+void Verglichen(Fensterprobe& p, const QString& fall, const QString& programm,
+                const QString& muster) {
+  Simuliert(p, fall, programm);
+  Vergleichen(p, muster);
 }
 
 // What compare says for the same two programs at the window's size.
@@ -88,58 +94,72 @@ Teilevergleich Befehlszeile(Fensterprobe& p, const QString& muster, const QStrin
 class SimVergleichTest : public QObject {
   Q_OBJECT
  private slots:
-  void vergleichZeigtUrteilUndBild() {
+  void urteilWieAufDerBefehlszeile_data() {
+    QTest::addColumn<QString>("fall");
+    QTest::addColumn<QString>("programm");
+    QTest::addColumn<QString>("urteil");
+    QTest::newRow("gleich") << "gleich"
+                            << "GLEICH.NC5"
+                            << "Gleich der Musterlösung";
+    QTest::newRow("Nacharbeit") << "nacharbeit"
+                                << "OHNELOCH.NC5"
+                                << "Nacharbeit";
+    QTest::newRow("Ausschuss") << "ausschuss"
+                               << "TIEF.NC5"
+                               << "Ausschuss";
+  }
+  void urteilWieAufDerBefehlszeile() {
+    QFETCH(QString, fall);
+    QFETCH(QString, programm);
+    QFETCH(QString, urteil);
     Fensterprobe p;
-    QVERIFY(!Gezeigt(p, "BitBtnVergleich"));
-    Simuliert(p, "ausschuss", "TIEF.NC5");
-    QVERIFY(Gezeigt(p, "BitBtnVergleich"));
-    QCOMPARE(Pixel(p, Rot), 0);
-    p.dialoge.oeffnen.push_back(Klein(p, "ausschuss", "MUSTER.NC5"));
-    Teil<QPushButton>(p, "BitBtnVergleich")->click();
+    QVERIFY(!p.SimGezeigt("BitBtnVergleich"));
+    Verglichen(p, fall, programm, Klein(p, fall, "MUSTER.NC5"));
     QVERIFY(p.dialoge.gezeigt.empty());
-    QVERIFY(Gezeigt(p, "Label_Vergleich"));
-    // The same verdict and volumes as the command line.
-    const Teilevergleich v = Befehlszeile(p, "MUSTER.NC5", "TIEF.NC5");
-    QCOMPARE(v.urteil, Urteil::Ausschuss);
-    const QString zeile = Teil<QLabel>(p, "Label_Vergleich")->text();
-    QVERIFY2(zeile.contains("<b>Ausschuss</b>: " +
-                            QString::fromStdString(Kubikmillimeter(v.zuvielMm3)) + " mm³"),
+    QVERIFY(p.SimGezeigt("Label_Vergleich"));
+    const Teilevergleich v = Befehlszeile(p, "MUSTER.NC5", programm);
+    const QString zeile = Urteilszeile(p);
+    QVERIFY2(
+        zeile.startsWith(QString("<b>%1</b>: %2 mm³ ")
+                             .arg(urteil, QString::fromStdString(Kubikmillimeter(v.zuvielMm3)))),
+        qPrintable(zeile));
+    QVERIFY2(zeile.contains(QString::fromStdString(Kubikmillimeter(v.restMm3)) + " mm³ "),
              qPrintable(zeile));
-    QVERIFY2(zeile.contains("0,0 mm³"), qPrintable(zeile));
-    QVERIFY(Pixel(p, Rot) > 100);  // the oblique view, from above into the pocket
+    // The oblique view from above: the overcut floor of the pocket, the hole left standing.
+    QCOMPARE(Pixel(p, Rot) > 100, v.zuvielVoxel > 0);
+    QCOMPARE(Pixel(p, Gelb) > 20, v.restVoxel > 0);
+  }
 
-    // Views and sections draw the comparison: red in the top view, gone below the pocket.
-    Teil<QToolButton>(p, "BitBtn1")->click();
+  // The top view and its section bar draw the comparison; back to the editor
+  // leaves it, and F8 shows the learner's own part.
+  void ansichtenZeigenDenVergleich() {
+    Fensterprobe p;
+    Verglichen(p, "ausschuss", "TIEF.NC5", Klein(p, "ausschuss", "MUSTER.NC5"));
+    p.SimTeil<QToolButton>("BitBtn1")->click();
     QVERIFY(Pixel(p, Rot) > 100);
-    auto* schnitt = Teil<QScrollBar>(p, "ScrollBar2");
-    QVERIFY(Gezeigt(p, "ScrollBar2"));
+    auto* schnitt = p.SimTeil<QScrollBar>("ScrollBar2");
+    QVERIFY(p.SimGezeigt("ScrollBar2"));
     schnitt->setValue(1);
     QCOMPARE(Pixel(p, Rot), 0);
     schnitt->setValue(schnitt->maximum() - 1);
     QVERIFY(Pixel(p, Rot) > 100);
-
-    // Back to the editor leaves the comparison; F8 shows the learner's own part.
-    Teil<QPushButton>(p, "BitBtnzurueckEdit")->click();
-    QVERIFY(!p.fenster().Simulationsfenster().isVisible());
+    p.SimTeil<QPushButton>("BitBtnzurueckEdit")->click();
+    QVERIFY(!p.Simulationsfenster().isVisible());
     p.Ausloesen("MenuSimBild");
-    QVERIFY(p.fenster().Simulationsfenster().isVisible());
-    QVERIFY(!Gezeigt(p, "Label_Vergleich"));
-    Teil<QToolButton>(p, "BitBtn1")->click();
+    QVERIFY(p.Simulationsfenster().isVisible());
+    QVERIFY(!p.SimGezeigt("Label_Vergleich"));
+    p.SimTeil<QToolButton>("BitBtn1")->click();
     QCOMPARE(Pixel(p, Rot), 0);
   }
 
   void naechsterLaufVerlaesstDenVergleich() {
     Fensterprobe p;
-    Simuliert(p, "nacharbeit", "OHNELOCH.NC5");
-    p.dialoge.oeffnen.push_back(Klein(p, "nacharbeit", "MUSTER.NC5"));
-    Teil<QPushButton>(p, "BitBtnVergleich")->click();
-    QVERIFY(Gezeigt(p, "Label_Vergleich"));
-    QVERIFY(Teil<QLabel>(p, "Label_Vergleich")->text().startsWith("<b>Nacharbeit</b>: 0,0 mm³"));
-    QVERIFY(Pixel(p, qRgb(255, 200, 0)) > 20);
+    Verglichen(p, "nacharbeit", "OHNELOCH.NC5", Klein(p, "nacharbeit", "MUSTER.NC5"));
+    QVERIFY(Pixel(p, Gelb) > 20);
     p.Ausloesen("MenuSimulation");
-    QVERIFY(Gezeigt(p, "StaticText_SimFertig"));
-    QVERIFY(!Gezeigt(p, "Label_Vergleich"));
-    QCOMPARE(Pixel(p, qRgb(255, 200, 0)), 0);
+    QVERIFY(p.SimGezeigt("StaticText_SimFertig"));
+    QVERIFY(!p.SimGezeigt("Label_Vergleich"));
+    QCOMPARE(Pixel(p, Gelb), 0);
   }
 
   void keinVergleichOhneGleichesRohteilOderGuteMusterloesung_data() {
@@ -162,43 +182,29 @@ class SimVergleichTest : public QObject {
     QFETCH(QString, muster);
     QFETCH(QString, meldung);
     Fensterprobe p;
-    Simuliert(p, "gleich", "GLEICH.NC5");
-    p.dialoge.oeffnen.push_back(fall.isEmpty() ? p.Pfad(muster) : Klein(p, fall, muster));
-    Teil<QPushButton>(p, "BitBtnVergleich")->click();
+    Verglichen(p, "gleich", "GLEICH.NC5", fall.isEmpty() ? p.Pfad(muster) : Klein(p, fall, muster));
     QCOMPARE(p.dialoge.gezeigt.size(), size_t(1));
     QVERIFY2(p.dialoge.gezeigt[0].text.startsWith(meldung), qPrintable(p.dialoge.gezeigt[0].text));
-    QVERIFY(!Gezeigt(p, "Label_Vergleich"));
-    QVERIFY(Gezeigt(p, "StaticText_SimFertig"));
+    QVERIFY(!p.SimGezeigt("Label_Vergleich"));
+    QVERIFY(p.SimGezeigt("StaticText_SimFertig"));
   }
 
   void abgebrochenerMusterlaufVergleichtNicht() {
     Fensterprobe p;
     Simuliert(p, "ausschuss", "TIEF.NC5");
-    p.dialoge.oeffnen.push_back(Klein(p, "ausschuss", "MUSTER.NC5"));
     bool abgebrochen = false;
     QTimer::singleShot(0, [&] {
-      auto* f =
-          p.fenster().Simulationsfenster().findChild<QProgressDialog*>("Fortschritt_Vergleich");
+      auto* f = p.Simulationsfenster().findChild<QProgressDialog*>("Fortschritt_Vergleich");
       QVERIFY(f && f->isVisible());
       QCOMPARE(f->labelText(), QString("Die Musterlösung MUSTER.NC5 wird simuliert …"));
       f->cancel();
       abgebrochen = true;
     });
-    Teil<QPushButton>(p, "BitBtnVergleich")->click();
+    Vergleichen(p, Klein(p, "ausschuss", "MUSTER.NC5"));
     QVERIFY(abgebrochen);
     QVERIFY(p.dialoge.gezeigt.empty());
-    QVERIFY(!Gezeigt(p, "Label_Vergleich"));
+    QVERIFY(!p.SimGezeigt("Label_Vergleich"));
     QCOMPARE(Pixel(p, Rot), 0);
-  }
-
-  void gleichesTeilIstGleich() {
-    Fensterprobe p;
-    Simuliert(p, "gleich", "GLEICH.NC5");
-    p.dialoge.oeffnen.push_back(Klein(p, "gleich", "MUSTER.NC5"));
-    Teil<QPushButton>(p, "BitBtnVergleich")->click();
-    QVERIFY(Teil<QLabel>(p, "Label_Vergleich")
-                ->text()
-                .startsWith("<b>Gleich der Musterlösung</b>: 0,0 mm³"));
   }
 };
 
