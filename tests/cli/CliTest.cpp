@@ -64,6 +64,11 @@ TEST(CliTest, UsageErrorsExitWithTwo) {
   EXPECT_EQ(Aufrufen(Quellen, "simulate --size riesig examples/KONTUR.NC5").exitcode, 2);
   EXPECT_EQ(Aufrufen(Quellen, "simulate --view top examples/KONTUR.NC5").exitcode, 2);
   EXPECT_EQ(Aufrufen(Quellen, "simulate --section 3 examples/KONTUR.NC5").exitcode, 2);
+  for (const char* aufruf : {"compare examples/KONTUR.NC5",
+                             "compare --tolerance -1 examples/KONTUR.NC5 examples/KONTUR.NC5",
+                             "compare --tolerance x examples/KONTUR.NC5 examples/KONTUR.NC5",
+                             "check --tolerance 1 examples/KONTUR.NC5"})
+    EXPECT_EQ(Aufrufen(Quellen, aufruf).exitcode, 2) << aufruf;
 }
 
 TEST(CliTest, InvalidBytesStillGiveValidJson) {
