@@ -110,6 +110,9 @@ tr.collision td.ergebnis { background: #f08c6c; }
 td.ort, td.ergebnis { white-space: nowrap; }
 pre { margin: 0.3em 0 0; padding: 0.2em 0.4em; background: #f2f2f2; white-space: pre-wrap; }
 td.bild { background: #00003c; text-align: center; vertical-align: middle; }
+td.gleich { background: #c8ecc8; }
+td.Nacharbeit { background: #fbeaa6; }
+td.Ausschuss { background: #f6c0c0; }
 img { max-width: 160px; max-height: 160px; display: inline-block; }
 small { color: #555; }
 )";
@@ -135,6 +138,35 @@ const char* const Sortieren = R"(document.querySelectorAll("th").forEach(functio
 });
 )";
 
+// Ordered as a sort by this column should order the rows: equal first, scrap last.
+int Urteilsrang(const Berichtszeile& z) {
+  return z.vergleich && z.vergleich->vergleich ? static_cast<int>(z.vergleich->vergleich->urteil)
+                                               : 3;
+}
+
+std::string VergleichSumme(const Klassenergebnis& k) {
+  std::array<int, 4> n{};
+  for (const Berichtszeile& z : k.zeilen) ++n[Urteilsrang(z)];
+  return "<p class=\"summe\">Verglichen mit der Musterlösung " + Html(k.referenz) + " (Toleranz " +
+         Technikwert(k.toleranzMm, 2) + " mm): " + std::to_string(n[0]) + " gleich, " +
+         std::to_string(n[1]) + " Nacharbeit, " + std::to_string(n[2]) + " Ausschuss, " +
+         std::to_string(n[3]) + " ohne Vergleich.</p>\n";
+}
+
+std::string VergleichZelle(const Berichtszeile& z) {
+  const int rang = Urteilsrang(z);
+  if (rang == 3) {
+    const bool rohteil = z.vergleich && z.vergleich->rohteilWeichtAb;
+    return "<td data-wert=\"3\">\u2013" +
+           (rohteil ? "<br><small>" + Html(RohteilWeichtAb) + "</small>" : std::string()) + "</td>";
+  }
+  const Teilevergleich& v = *z.vergleich->vergleich;
+  const std::string name = UrteilName(v.urteil);
+  return "<td class=\"" + name + "\" data-wert=\"" + std::to_string(rang) + "\"><b>" + name +
+         "</b><br><small>" + Kubikmillimeter(v.zuvielMm3) + " mm³ zu viel abgetragen<br>" +
+         Kubikmillimeter(v.restMm3) + " mm³ Restmaterial</small></td>";
+}
+
 }  // namespace
 
 const char* ErgebnisText(const std::string& art) {
@@ -142,8 +174,9 @@ const char* ErgebnisText(const std::string& art) {
 }
 
 std::string BerichtJson(const Klassenergebnis& k) {
-  std::string j = "{\"class\": " + JsonText(k.klasse) + ", \"size\": " + GroesseJson(k.groesse) +
-                  ",\n \"programs\": [";
+  std::string j = "{\"class\": " + JsonText(k.klasse) + ", \"size\": " + GroesseJson(k.groesse);
+  if (!k.referenz.empty()) j += ", \"reference\": " + JsonText(k.referenz);
+  j += ",\n \"programs\": [";
   for (std::size_t i = 0; i < k.zeilen.size(); ++i) {
     const Berichtszeile& z = k.zeilen[i];
     j += i ? ",\n  " : "\n  ";
@@ -158,10 +191,18 @@ std::string BerichtJson(const Klassenergebnis& k) {
     for (std::size_t u = 0; u < z.unterprogramme.size(); ++u)
       j += (u ? ", " : "") + JsonText(z.unterprogramme[u]);
     j += "], \"size\": " + GroesseJson(z.groesse);
-    j += ", \"pictures\": {\"oblique\": " + JsonOderNull(z.bildSchraeg) +
-         ", \"top\": " + JsonOderNull(z.bildOben) + "}";
-    j += ", \"thumbnails\": {\"oblique\": " + JsonOderNull(Vorschau(z.bildSchraeg)) +
-         ", \"top\": " + JsonOderNull(Vorschau(z.bildOben)) + "}}";
+    const bool vergleich = !k.referenz.empty();
+    const auto bilder = [&](const auto& name) {
+      return "{\"oblique\": " + JsonOderNull(name(z.bildSchraeg)) +
+             ", \"top\": " + JsonOderNull(name(z.bildOben)) +
+             (vergleich ? ", \"compare\": " + JsonOderNull(name(z.bildVergleich)) : "") + "}";
+    };
+    j += ", \"pictures\": " + bilder([](const std::string& b) { return b; }) +
+         ", \"thumbnails\": " + bilder([](const std::string& b) { return Vorschau(b); });
+    if (vergleich)
+      j += ", \"compare\": {" +
+           VergleichJsonFelder(z.vergleich.value_or(Vergleichsausgang{}), z.ergebnis) + "}";
+    j += "}";
   }
   const std::array<int, 4> n = Zaehlen(k);
   j += "\n ],\n \"summary\": {";
@@ -190,9 +231,12 @@ std::string BerichtHtml(const Klassenergebnis& k) {
        " Programme: " + std::to_string(n[0]) + " in Ordnung, " + std::to_string(n[1]) +
        " mit Hinweis, " + std::to_string(n[2]) + " mit Fehler, " + std::to_string(n[3]) +
        " mit Kollision." + bilder + "</p>\n";
+  if (!k.referenz.empty()) h += VergleichSumme(k);
   h += "<table>\n<thead><tr><th>Nr.</th><th>Programm</th><th>Ergebnis</th><th>Meldung</th>"
        "<th>Ort</th><th>Bearbeitungszeit</th><th>Werkzeuge</th><th>Schrägansicht</th>"
-       "<th>Draufsicht</th></tr></thead>\n<tbody>\n";
+       "<th>Draufsicht</th>";
+  if (!k.referenz.empty()) h += "<th>Vergleich</th><th>Vergleichsbild</th>";
+  h += "</tr></thead>\n<tbody>\n";
   for (std::size_t i = 0; i < k.zeilen.size(); ++i) {
     const Berichtszeile& z = k.zeilen[i];
     const Ergebnis& e = z.ergebnis;
@@ -217,7 +261,10 @@ std::string BerichtHtml(const Klassenergebnis& k) {
     for (std::size_t w = 0; w < z.werkzeuge.size(); ++w)
       h += (w ? "<br>" : "") + Html(WerkzeugText(z.werkzeuge[w]));
     h += "</td>" + BildZelle(z.bildSchraeg, "Schrägansicht", z.programm) +
-         BildZelle(z.bildOben, "Draufsicht", z.programm) + "</tr>\n";
+         BildZelle(z.bildOben, "Draufsicht", z.programm);
+    if (!k.referenz.empty())
+      h += VergleichZelle(z) + BildZelle(z.bildVergleich, "Vergleichsbild", z.programm);
+    h += "</tr>\n";
   }
   h += "</tbody>\n</table>\n<script>\n" + std::string(Sortieren) + "</script>\n</body>\n</html>\n";
   return h;

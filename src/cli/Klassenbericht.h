@@ -19,12 +19,15 @@ struct Berichtsoptionen {
   Arbeitsgrenzen grenzen;
   bool json = false;
   bool nichtStreng = false;
+  std::string referenz;              // the sample solution every program is compared with
   std::vector<std::string> angaben;  // folders and files
 };
 
 struct Klassenergebnis {
   std::string klasse;  // the name of the class folder
   std::optional<Fenstergroesse> groesse;  // --size; none: each program at its own
+  std::string referenz;                   // as given; empty without a comparison
+  double toleranzMm = 0;
   std::vector<Berichtszeile> zeilen;
 };
 

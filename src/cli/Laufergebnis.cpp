@@ -37,6 +37,17 @@ std::string ErgebnisJsonFelder(const Ergebnis& e) {
   return j;
 }
 
+std::string ErgebnisKlartext(const Ergebnis& e) {
+  std::string t;
+  if (e.datei.empty())
+    t = Zeilenumbrueche(e.meldung) + "\n";
+  else
+    t = e.datei + ":" + std::to_string(e.zeile) + ": " + (e.art == "warning" ? "Hinweis: " : "") +
+        Zeilenumbrueche(e.meldung) + "\n" + e.quelltext + "\n";
+  if (e.zeit) t += "Bearbeitungszeit: " + e.zeittext + "\n";
+  return t;
+}
+
 void ZeitEintragen(Steuerung& st, Ergebnis& e) {
   e.zeit = st.abtrag.Bearbeitungszeit;
   st.status.ZeigeZeit();

@@ -27,6 +27,9 @@ std::optional<Ergebnis> ErgebnisLesen(const Programmquelle& q, Laufart art, bool
 
 // The fields of the JSON result object, without its braces.
 std::string ErgebnisJsonFelder(const Ergebnis& e);
+// The plain lines as the GUI words them: the message (with `FILE:LINE: ` and
+// the program line when it has a place), then the machining time of a run.
+std::string ErgebnisKlartext(const Ergebnis& e);
 
 // The machining time of the run just made, as number and as the status shows it.
 void ZeitEintragen(Steuerung& st, Ergebnis& e);

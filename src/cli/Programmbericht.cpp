@@ -7,6 +7,7 @@
 #include "Bildausgabe.h"
 #include "Elementlauf.h"
 #include "Laden.h"
+#include "Musterloesung.h"
 #include "PngDatei.h"
 #include "Programmquelle.h"
 #include "Vorschaubild.h"
@@ -36,6 +37,20 @@ std::string Bild(Steuerung& st, const Berichtsauftrag& a, Ansicht ansicht, const
       BildZeichnen(st, w, bild, fehler) && PngSchreiben(bild, (ordner / datei).string(), fehler) &&
       PngSchreiben(Vorschau(bild, Vorschaukante), (ordner / Vorschaudatei(datei)).string(), fehler);
   return geschrieben ? datei : std::string();
+}
+
+// After the learner's own pictures, as the comparison puts material back into the part.
+void Vergleichen(const Musterloesung& m, const Berichtsauftrag& a, Steuerung& st,
+                 Berichtszeile& z) {
+  Vergleichsausgang v{{}, false, m.ToleranzMm(), m.Bearbeitungszeit(), m.Zeittext()};
+  // As compare, which looks at the blank before the run.
+  v.rohteilWeichtAb = !GleichesRohteil(st.einrichtung.rohteil, m.Setup().rohteil);
+  if (!v.rohteilWeichtAb && (z.ergebnis.art == "ok" || z.ergebnis.art == "warning")) {
+    v.vergleich = m.Vergleichen(st, st);
+    v.rohteilWeichtAb = !v.vergleich;
+    if (v.vergleich) z.bildVergleich = Bild(st, a, Ansicht::Oben, "vergleich");
+  }
+  z.vergleich = v;
 }
 
 }  // namespace
@@ -86,6 +101,7 @@ Berichtszeile ProgrammBerichten(const Berichtsauftrag& a) {
     z.bildSchraeg = Bild(*st, a, Ansicht::Schraeg, "schraeg");
     z.bildOben = Bild(*st, a, Ansicht::Oben, "oben");
   }
+  if (a.muster) Vergleichen(*a.muster, a, *st, z);
   return z;
 }
 

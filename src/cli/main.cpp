@@ -18,7 +18,9 @@
 #include "Klassenbericht.h"
 #include "Laden.h"
 #include "Laufergebnis.h"
+#include "Musterloesung.h"
 #include "Programmquelle.h"
+#include "Vergleichsbefehl.h"
 #include "controller/Steuerung.h"
 #include "controller/UIMeldung.h"
 #include "controller/simulation/Fenstergroessen.h"
@@ -37,9 +39,14 @@ const char* const Gebrauch =
     "                              [--view oblique|below|top|front|side] [--section N] "
     "[--png FILE]\n"
     "                              MAIN.NC5 [SUB.NC6 ...]\n"
+    "        tessaro5-cli compare  [--json] [--no-strict] [--max-blocks N] "
+    "[--size tiny|medium|large|xxl]\n"
+    "                              [--tolerance MM] [--view V] [--section MM] [--png FILE]\n"
+    "                              REFERENCE.NC5 PROGRAM.NC5 [SUB.NC6 ...]\n"
     "        tessaro5-cli report   [--json] [--no-strict] [--out DIR] [--size "
     "tiny|medium|large|xxl]\n"
-    "                              [--jobs N] [--limit SECONDS] FOLDER|MAIN.NC5 ...\n";
+    "                              [--jobs N] [--limit SECONDS] [--reference REFERENCE.NC5]\n"
+    "                              FOLDER|MAIN.NC5 ...\n";
 
 struct Optionen {
   std::string befehl;
@@ -47,6 +54,7 @@ struct Optionen {
   bool nichtStreng = false;
   std::int64_t satzGrenze = StandardSatzGrenze;
   std::optional<Fenstergroesse> groesse;  // none: the size the setup chose
+  double toleranzMm = StandardToleranzMm;
   Bildwunsch bild;
   std::vector<std::string> dateien;
 };
@@ -62,7 +70,9 @@ bool OptionenLesen(int argc, char** argv, Optionen& o, std::string& fehler) {
     return false;
   }
   o.befehl = argv[1];
-  if (o.befehl != "check" && o.befehl != "elements" && o.befehl != "simulate") {
+  const bool mitBild = o.befehl == "simulate" || o.befehl == "compare";
+  if (o.befehl != "check" && o.befehl != "elements" && o.befehl != "simulate" &&
+      o.befehl != "compare") {
     fehler = "Unbekannter Befehl: " + o.befehl;
     return false;
   }
@@ -75,12 +85,15 @@ bool OptionenLesen(int argc, char** argv, Optionen& o, std::string& fehler) {
     else if (a == "--max-blocks" && o.befehl != "check") {
       if (i + 1 >= argc || !SatzGrenzeLesen(argv[++i], o.satzGrenze))
         return fehler = "--max-blocks braucht eine positive ganze Zahl.", false;
-    } else if (a == "--size" && o.befehl == "simulate") {
+    } else if (a == "--size" && mitBild) {
       Fenstergroesse g;
       if (i + 1 >= argc || !GroesseAusName(argv[++i], g))
         return fehler = "--size braucht tiny, medium, large oder xxl.", false;
       o.groesse = g;
-    } else if ((a == "--view" || a == "--section" || a == "--png") && o.befehl == "simulate") {
+    } else if (a == "--tolerance" && o.befehl == "compare") {
+      if (i + 1 >= argc || !ZahlLesen(argv[++i], o.toleranzMm) || o.toleranzMm < 0)
+        return fehler = "--tolerance braucht eine Zahl (mm) ab 0.", false;
+    } else if ((a == "--view" || a == "--section" || a == "--png") && mitBild) {
       if (i + 1 >= argc) return fehler = a + " braucht einen Wert.", false;
       if (!BildoptionLesen(a, argv[++i], o.bild, fehler)) return false;
     } else if (a.size() > 1 && a[0] == '-' && a != "-")
@@ -89,25 +102,17 @@ bool OptionenLesen(int argc, char** argv, Optionen& o, std::string& fehler) {
       o.dateien.push_back(a);
   }
   if (o.dateien.empty()) return fehler = "Programmdatei fehlt.", false;
-  if (static_cast<int>(o.dateien.size()) > MaxProgramme)
+  if (o.befehl == "compare" && o.dateien.size() < 2)
+    return fehler = "compare braucht die Musterlösung und das Programm.", false;
+  // The sample solution is not one of the learner's programs.
+  if (static_cast<int>(o.dateien.size()) - (o.befehl == "compare") > MaxProgramme)
     return fehler = UIMeldung(2) + std::to_string(MaxProgramme) + " Programme " + UIMeldung(3),
            false;
   return BildwunschPruefen(o.bild, fehler);
 }
 
 void Ausgeben(const Optionen& o, const Ergebnis& e) {
-  const bool mitOrt = !e.datei.empty();
-  if (o.json) {
-    std::cout << "{" << ErgebnisJsonFelder(e) << "}\n";
-    return;
-  }
-  if (!mitOrt)
-    std::cout << Zeilenumbrueche(e.meldung) << "\n";
-  else
-    std::cout << e.datei << ":" << e.zeile << ": " << (e.art == "warning" ? "Hinweis: " : "")
-              << Zeilenumbrueche(e.meldung) << "\n"
-              << e.quelltext << "\n";
-  if (e.zeit) std::cout << "Bearbeitungszeit: " << e.zeittext << "\n";
+  std::cout << (o.json ? "{" + ErgebnisJsonFelder(e) + "}\n" : ErgebnisKlartext(e));
 }
 
 // Lists every element reaching the simulation queue, as it reaches it.
@@ -120,7 +125,21 @@ bool ElementeZeigen(const Optionen& o, Steuerung& st, const Programmquelle& q) {
   });
 }
 
+int Vergleichen(const Optionen& o) {
+  Vergleichsauftrag a;
+  a.muster = o.dateien.front();
+  a.dateien.assign(o.dateien.begin() + 1, o.dateien.end());
+  a.json = o.json;
+  a.nichtStreng = o.nichtStreng;
+  a.satzGrenze = o.satzGrenze;
+  a.groesse = o.groesse;
+  a.toleranzMm = o.toleranzMm;
+  a.bild = o.bild;
+  return VergleichAusfuehren(a);
+}
+
 int Laufen(const Optionen& o) {
+  if (o.befehl == "compare") return Vergleichen(o);
   auto quelle = std::make_unique<Programmquelle>();
   std::string fehler;
   if (!ProgrammeLaden(o.dateien, *quelle, fehler)) {

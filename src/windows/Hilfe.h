@@ -30,6 +30,7 @@ constexpr int Info = 122;
 constexpr int Befehle = 124;
 constexpr int Suchen = 126;     // the search box
 constexpr int Parameter = 128;  // parameter list and watched parameter
+constexpr int Vergleich = 130;  // the comparison with the sample solution
 constexpr int Nullpunkte = 132;
 // Pages of the G words, the catalogue messages; the M words lie at 2000 + n.
 constexpr int GBefehl(int n) {

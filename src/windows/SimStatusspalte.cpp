@@ -236,6 +236,11 @@ void TPnlSimR::AnsichtenZeigen(bool sichtbar) {
   ansichten_->setVisible(sichtbar);
 }
 
+void TPnlSimR::UnterAnsichten(QWidget* w) {
+  auto* spalte = static_cast<QVBoxLayout*>(layout());
+  spalte->insertWidget(spalte->indexOf(ansichten_) + 1, w);
+}
+
 QToolButton* TPnlSimR::Ansichtsknopf(Ansicht a) const {
   return ansichtKnoepfe_[static_cast<int>(a)];
 }

@@ -30,6 +30,8 @@ class TPnlSimR : public QFrame {
   void Zeigen(const Simulationsstatus& s);
   void Anordnen(bool kompakt);
   void AnsichtenZeigen(bool sichtbar);
+  // A button that belongs with the views goes below them; its owner shows it.
+  void UnterAnsichten(QWidget* w);
 
   // The view buttons in the order oblique, below, top, front, side.
   QToolButton* Ansichtsknopf(Ansicht a) const;

@@ -15,6 +15,7 @@
 #include "SimSchieber.h"
 #include "SimStatusspalte.h"
 #include "SimSymbole.h"
+#include "SimVergleich.h"
 #include "controller/Steuerung.h"
 
 namespace tessaro {
@@ -43,7 +44,8 @@ QPushButton* Endschild(QWidget* eltern, const char* name, const QString& text,
 }
 }  // namespace
 
-TSimFstr::TSimFstr(Steuerung& st, QWidget* parent) : QWidget(parent, Qt::Window), st_(st) {
+TSimFstr::TSimFstr(Steuerung& st, Dialoge& dialoge, QWidget* parent)
+    : QWidget(parent, Qt::Window), st_(st) {
   setObjectName("SimFstr");
   HilfeAnbinden(this, HilfeThema::Simulation);
   setWindowTitle(" Tessaro5 - Simulation ");
@@ -58,6 +60,8 @@ TSimFstr::TSimFstr(Steuerung& st, QWidget* parent) : QWidget(parent, Qt::Window)
   bild_ = new TSimBild(st_.bilder, this);
   rechts_ = new TPnlSimR(this);
   unten_ = new TPnlSimU(this);
+  vergleich_ = new TSimVergleich(st_, dialoge, *this);
+  rechts_->UnterAnsichten(vergleich_->Knopf());
   auto textfeld = [this](const char* name) {
     auto* l = new QLabel(this);
     l->setObjectName(name);
@@ -139,6 +143,7 @@ void TSimFstr::Anordnen() {
   unten_->Anordnen(l.kompakt);
   hinweis_->setGeometry(8, 6, links - 16, 18);
   zyklus_->setGeometry(8, 24, links - 16, 18);
+  vergleich_->Zeile()->setGeometry(8, 44, links - 48, 36);
   for (QPushButton* k : {abbruch_, fertig_})
     k->move((links - k->width()) / 2, oben - k->height() - 12);  // below the part, not over it
   const int vorher = st_.tempo.SchieberBereich;
@@ -162,6 +167,7 @@ void TSimFstr::SchieberAuf(int position) {
 
 void TSimFstr::LaufBeginnen() {
   laeuft_ = true;
+  vergleich_->Verlassen();
   for (QScrollBar* s : schnitte_) s->hide();
   rechts_->AnsichtenZeigen(false);
   show();
@@ -178,6 +184,7 @@ void TSimFstr::LaufBeendet() {
 }
 
 void TSimFstr::Verbergen() {
+  vergleich_->Verlassen();
   fertig_->hide();
   hide();
 }
@@ -208,6 +215,7 @@ void TSimFstr::StatusZeigen() {
   zyklus_->setText(QString::fromStdString(s.Zyklus));
   const bool ende = s.Ende != Simulationsende::Laeuft;
   rechts_->AnsichtenZeigen(ende);
+  vergleich_->Knopf()->setVisible(s.Ende == Simulationsende::Fertig);
   abbruch_->setVisible(s.Ende == Simulationsende::Abbruch);
   fertig_->setVisible(s.Ende == Simulationsende::Fertig && st_.simulation.Beendet);
   kollision_->setVisible(s.Ende == Simulationsende::Abbruch && s.Kollidiert);

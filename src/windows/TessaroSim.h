@@ -17,16 +17,19 @@ class QScrollBar;
 
 namespace tessaro {
 
+class Bildaufbau;
+class Dialoge;
 class Steuerung;
 class TPnlSimR;
 class TPnlSimU;
 class TSimBild;
+class TSimVergleich;
 enum class Ansicht;
 
 class TSimFstr : public QWidget {
   Q_OBJECT
  public:
-  TSimFstr(Steuerung& st, QWidget* parent = nullptr);
+  TSimFstr(Steuerung& st, Dialoge& dialoge, QWidget* parent = nullptr);
 
   // The size choice of the workpiece dialog; the next build takes its scale from it.
   void GroesseWaehlen(Fenstergroesse groesse);
@@ -46,6 +49,10 @@ class TSimFstr : public QWidget {
 
   // A view button; the section scroll bars of the orthographic views.
   void AnsichtZeigen(Ansicht a);
+  // The view again from the pictures now shown, its section kept.
+  void AnsichtErneuern(Ansicht a);
+  // The comparison with the sample solution began or ended.
+  void BildquelleGewechselt();
 
  protected:
   void keyPressEvent(QKeyEvent* e) override;  // FormKeyDown, TessaroSimTasten.cpp
@@ -60,12 +67,15 @@ class TSimFstr : public QWidget {
   // The slider to a new position; the driver clamps it and sets the speed.
   void SchieberAuf(int position);
   int Schieberposition() const { return schieber_; }
+  // The pictures shown: the run's, or the comparison's while it is on.
+  Bildaufbau& Bilder();
 
   Steuerung& st_;
   Fensterlayout layout_ = StandardLayout();
   TSimBild* bild_;
   TPnlSimR* rechts_;
   TPnlSimU* unten_;
+  TSimVergleich* vergleich_;
   QLabel *hinweis_, *zyklus_, *kollision_;
   QPushButton *abbruch_, *fertig_;
   std::array<QScrollBar*, 3> schnitte_{};  // top, front, side

@@ -22,7 +22,7 @@ const fs::path Quellen = TESSARO_QUELLEN;
 // output in "erwartet" and the exit code in "exit".
 TEST(CliTest, GoldenCasesGiveTheirOutputAndExitCode) {
   int faelle = 0;
-  for (const char* befehl : {"check", "elements", "simulate"}) {
+  for (const char* befehl : {"check", "elements", "simulate", "compare"}) {
     for (const auto& eintrag : fs::directory_iterator(Quellen / "tests/cases" / befehl)) {
       const fs::path ordner = eintrag.path();
       const Ausgabe a = Aufrufen(ordner, std::string(befehl) + " " + Lesen(ordner / "aufruf"));
@@ -57,6 +57,11 @@ TEST(CliTest, UsageErrorsExitWithTwo) {
   EXPECT_EQ(Aufrufen(Quellen, "simulate --size riesig examples/KONTUR.NC5").exitcode, 2);
   EXPECT_EQ(Aufrufen(Quellen, "simulate --view top examples/KONTUR.NC5").exitcode, 2);
   EXPECT_EQ(Aufrufen(Quellen, "simulate --section 3 examples/KONTUR.NC5").exitcode, 2);
+  for (const char* aufruf : {"compare examples/KONTUR.NC5",
+                             "compare --tolerance -1 examples/KONTUR.NC5 examples/KONTUR.NC5",
+                             "compare --tolerance x examples/KONTUR.NC5 examples/KONTUR.NC5",
+                             "check --tolerance 1 examples/KONTUR.NC5"})
+    EXPECT_EQ(Aufrufen(Quellen, aufruf).exitcode, 2) << aufruf;
 }
 
 TEST(CliTest, InvalidBytesStillGiveValidJson) {

@@ -13,6 +13,7 @@
 #include <QtTest/QTest>
 #include <cstdlib>
 
+#include "TessaroSim.h"
 #include "myObjecte.h"
 
 namespace tessaro {
@@ -78,6 +79,10 @@ QByteArray Fensterprobe::Testdaten(const QString& name) {
   QFile f(QStringLiteral(TESSARO_TESTDATEN "/") + name);
   if (!f.open(QIODevice::ReadOnly)) qFatal("Testdaten fehlen");
   return f.readAll();
+}
+
+QWidget& Fensterprobe::Simulationsfenster() {
+  return fenster_->Simulationsfenster();
 }
 
 QAction* Fensterprobe::Aktion(const char* name) {

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QPoint>
 #include <QTemporaryDir>
+#include <QWidget>
 #include <memory>
 
 #include "Tessaro1.h"
@@ -48,6 +49,16 @@ class Fensterprobe {
   QString Beschriftung(int i);
   // A new subprogram with the number typed into the panel.
   void NeuesUnterprogramm(const QString& nummer);
+  // A control of the simulation window by its name; the test stops when it is missing.
+  template <typename T = QWidget>
+  T* SimTeil(const char* name) {
+    T* w = Simulationsfenster().findChild<T*>(name);
+    if (!w) qFatal("%s fehlt", name);
+    return w;
+  }
+  // The control would be seen with the simulation window.
+  bool SimGezeigt(const char* name) { return SimTeil(name)->isVisibleTo(&Simulationsfenster()); }
+  QWidget& Simulationsfenster();
   // Closes the window as the person would; true when it closed.
   bool Schliessen();
   // Starts the window again on the same folder and settings.

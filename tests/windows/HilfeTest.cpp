@@ -61,6 +61,7 @@ class HilfeTest : public QObject {
     QTest::newRow("Werkstück") << "FrmWk" << 113;
     QTest::newRow("Extras") << "FormExtras" << 115;
     QTest::newRow("Simulation") << "SimFstr" << 120;
+    QTest::newRow("Vergleich") << "BitBtnVergleich" << 130;
     QTest::newRow("Info") << "FrmInfo" << 122;
     QTest::newRow("Nullpunkte") << "Panel_Nullpunkte" << 132;
     QTest::newRow("Nullpunkt-Raster") << "StringGrid_Nullpunkte" << 132;

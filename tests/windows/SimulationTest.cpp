@@ -35,9 +35,7 @@ void Vorbereiten(Fensterprobe& p, const std::vector<std::string>& zeilen = Progr
 
 template <typename T = QWidget>
 T* Teil(Fensterprobe& p, const char* name) {
-  T* w = p.fenster().Simulationsfenster().findChild<T*>(name);
-  if (!w) qFatal("%s fehlt", name);
-  return w;
+  return p.SimTeil<T>(name);
 }
 
 QString Text(Fensterprobe& p, const char* name) {
@@ -45,7 +43,7 @@ QString Text(Fensterprobe& p, const char* name) {
 }
 
 bool Gezeigt(Fensterprobe& p, const char* name) {
-  return Teil(p, name)->isVisibleTo(&p.fenster().Simulationsfenster());
+  return p.SimGezeigt(name);
 }
 
 }  // namespace

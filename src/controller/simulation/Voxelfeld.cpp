@@ -3,6 +3,7 @@
 #include <sys/mman.h>
 
 #include <cstring>
+#include <utility>
 
 namespace tessaro {
 
@@ -34,6 +35,13 @@ bool Voxelfeld::Anlegen(int maxX, int maxY, int maxZ) {
   benutzt_ = bytes;
   std::memset(daten_, InnenFarbe, bytes);
   return true;
+}
+
+void Voxelfeld::SpeicherUebernehmen(Voxelfeld& von) {
+  std::swap(daten_, von.daten_);
+  std::swap(benutzt_, von.benutzt_);
+  von.MaxX = von.MaxY = von.MaxZ = 0;
+  von.StrideX = von.StrideY = 0;
 }
 
 }  // namespace tessaro

@@ -31,6 +31,9 @@ class Voxelfeld {
   // pages stay untouched beyond the grid in use. Returns false when the grid
   // does not fit (extents unchanged then).
   bool Anlegen(int maxX, int maxY, int maxZ);
+  // Takes the memory of `von`, which is left without a grid, and gives it
+  // this field's own: a second part built next needs no fresh pages.
+  void SpeicherUebernehmen(Voxelfeld& von);
 
   std::size_t Index(int x, int y, int z) const {
     return static_cast<std::size_t>(x) * StrideX + static_cast<std::size_t>(y) * StrideY +

@@ -1,0 +1,33 @@
+#include "Teillauf.h"
+
+#include "Elementlauf.h"
+#include "Laden.h"
+#include "files/Einrichtblock.h"
+
+namespace tessaro {
+
+bool TeilLaden(const std::vector<std::string>& dateien, bool nichtStreng, Teillauf& t,
+               std::string& fehler) {
+  if (!ProgrammeLaden(dateien, *t.quelle, fehler)) return false;
+  t.st = std::make_unique<Steuerung>(*t.quelle);
+  t.st->StrengPALAus = nichtStreng;
+  return true;
+}
+
+Einrichtung TeilEinrichtung(const Teillauf& t) {
+  Einrichtung e;
+  std::vector<std::string> block = t.quelle->programme.at(0).einrichtblock;
+  // A broken block leaves the defaults, as a run on a fresh controller does.
+  if (!block.empty()) EinrichtblockUebernehmen(block, e);
+  return e;
+}
+
+void TeilSimulieren(Teillauf& t, const Fensterlayout& layout, std::int64_t satzGrenze) {
+  t.st->werkstueck.SetzeFenster(layout);
+  bool ohneRohteil = false;
+  const bool gelaufen = Simulieren(*t.st, satzGrenze, ohneRohteil);
+  t.ergebnis = ErgebnisLesen(*t.quelle, Laufart::Simulation, gelaufen, ohneRohteil);
+  if (t.ergebnis) ZeitEintragen(*t.st, *t.ergebnis);
+}
+
+}  // namespace tessaro
