@@ -24,10 +24,10 @@ bool ElementeLaufen(Steuerung& st, std::int64_t satzGrenze,
   return true;
 }
 
-bool Simulieren(Steuerung& st, std::int64_t satzGrenze, std::optional<Fenstergroesse> groesse) {
+bool Simulieren(Steuerung& st, std::int64_t satzGrenze, const std::optional<Fensterlayout>& layout) {
   if (!Beginnen(st, satzGrenze)) return false;
   // Only now is the setup of the program loaded.
-  st.werkstueck.SetzeFenster(LayoutFuer(groesse.value_or(st.einrichtung.SimFenster)));
+  st.werkstueck.SetzeFenster(layout ? *layout : LayoutFuer(st.einrichtung.SimFenster));
   if (!st.werkstueck.BaueWerkstueck()) {
     st.pruefung.PHASESimulation_Aus();
     st.meldungen.ZeigeLaufFehler();
@@ -37,6 +37,11 @@ bool Simulieren(Steuerung& st, std::int64_t satzGrenze, std::optional<Fenstergro
   st.simulation.StarteSimulation();
   st.bahn.SatzGrenze = 0;
   return true;
+}
+
+bool Simulieren(Steuerung& st, std::int64_t satzGrenze, std::optional<Fenstergroesse> groesse) {
+  return Simulieren(st, satzGrenze,
+                    groesse ? std::optional(LayoutFuer(*groesse)) : std::optional<Fensterlayout>());
 }
 
 }  // namespace tessaro

@@ -20,10 +20,12 @@ constexpr std::int64_t StandardSatzGrenze = 10'000'000;
 bool ElementeLaufen(Steuerung& st, std::int64_t satzGrenze,
                     const std::function<void(const TMaschinenElement&)>& jedes);
 
-// The whole simulation on the blank of the setup, at the window size given or
-// else at the one the setup chose, as the window would show it. False when
-// the run could not start; when the blank could not be built, the port has
-// been shown why.
+// The whole simulation on the blank of the setup, in the layout given or else
+// in that of the window size the setup chose, as the window would show it.
+// False when the run could not start; when the blank could not be built, the
+// port has been shown why.
+bool Simulieren(Steuerung& st, std::int64_t satzGrenze, const std::optional<Fensterlayout>& layout);
+// The same at the window size given, or else at the one the setup chose.
 bool Simulieren(Steuerung& st, std::int64_t satzGrenze, std::optional<Fenstergroesse> groesse);
 
 }  // namespace tessaro

@@ -23,10 +23,8 @@ Einrichtung TeilEinrichtung(const Teillauf& t) {
 }
 
 void TeilSimulieren(Teillauf& t, const Fensterlayout& layout, std::int64_t satzGrenze) {
-  t.st->werkstueck.SetzeFenster(layout);
-  bool ohneRohteil = false;
-  const bool gelaufen = Simulieren(*t.st, satzGrenze, ohneRohteil);
-  t.ergebnis = ErgebnisLesen(*t.quelle, Laufart::Simulation, gelaufen, ohneRohteil);
+  const bool gelaufen = Simulieren(*t.st, satzGrenze, std::optional(layout));
+  t.ergebnis = ErgebnisLesen(*t.quelle, Laufart::Simulation, gelaufen);
   if (t.ergebnis) ZeitEintragen(*t.st, *t.ergebnis);
 }
 

@@ -15,6 +15,7 @@
 #include "cli/Musterloesung.h"
 #include "controller/Steuerung.h"
 #include "controller/UIMeldung.h"
+#include "controller/Zahlentexte.h"
 #include "controller/language/FehlerKatalog.h"
 
 namespace tessaro {

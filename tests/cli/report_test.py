@@ -177,8 +177,10 @@ class ReportTest(Klassenordner):
         # WINZIG.NC5 chose "winzig, aber schnell"; OHNE.NC5 has no setup block: "groß".
         ordner = os.path.join(self.tmp, "groessen")
         shutil.copytree(os.path.join(FAELLE, "groessen"), ordner)
+        # Against a sample, all run at the sample's size: parts compare only at one size.
         for argumente, klasse, zeilen in ((["--json"], None, ["large", "tiny"]),
-                                          (["--json", "--size", "medium"], "medium", ["medium", "medium"])):
+                                          (["--json", "--size", "medium"], "medium", ["medium", "medium"]),
+                                          (["--json", "--reference", "WINZIG.NC5"], "tiny", ["tiny"])):
             with self.subTest(argumente=argumente):
                 lauf = bericht(ordner, *argumente, ".")
                 self.assertEqual(lauf.returncode, 0, lauf.stderr)

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
-#include <cstdio>
 #include <cstring>
 #include <vector>
 
 #include "Toleranzzonen.h"
+#include "controller/Zahlentexte.h"
 #include "controller/simulation/Voxelfeld.h"
 
 namespace tessaro {
@@ -89,13 +89,7 @@ const char* UrteilName(Urteil u) {
   }
 }
 
-std::string Kubikmillimeter(double mm3) {
-  char puffer[48];
-  std::snprintf(puffer, sizeof puffer, "%.1f", mm3);
-  std::string s = puffer;
-  std::replace(s.begin(), s.end(), '.', ',');
-  return s;
-}
+std::string Kubikmillimeter(double mm3) { return Gerundet(mm3, 1); }
 
 std::string Vergleichstext(const Teilevergleich& v) {
   const std::string rest = Kubikmillimeter(v.restMm3) + " mm³ Restmaterial";
