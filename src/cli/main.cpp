@@ -18,6 +18,8 @@
 #include "Laden.h"
 #include "Laufergebnis.h"
 #include "Programmquelle.h"
+#include "Teilausgabe.h"
+#include "Zieldatei.h"
 #include "controller/Steuerung.h"
 #include "controller/UIMeldung.h"
 #include "controller/simulation/Fenstergroessen.h"
@@ -35,7 +37,7 @@ const char* const Gebrauch =
     "[--size tiny|medium|large|xxl]\n"
     "                              [--view oblique|below|top|front|side] [--section N] "
     "[--png FILE]\n"
-    "                              MAIN.NC5 [SUB.NC6 ...]\n"
+    "                              [--stl FILE] MAIN.NC5 [SUB.NC6 ...]\n"
     "        tessaro5-cli report   [--json] [--no-strict] [--out DIR] [--size "
     "tiny|medium|large|xxl]\n"
     "                              [--jobs N] [--limit SECONDS] FOLDER|MAIN.NC5 ...\n";
@@ -47,6 +49,7 @@ struct Optionen {
   std::int64_t satzGrenze = StandardSatzGrenze;
   Fenstergroesse groesse = Fenstergroesse::Gross;
   Bildwunsch bild;
+  std::string stl;
   std::vector<std::string> dateien;
 };
 
@@ -80,6 +83,9 @@ bool OptionenLesen(int argc, char** argv, Optionen& o, std::string& fehler) {
     } else if ((a == "--view" || a == "--section" || a == "--png") && o.befehl == "simulate") {
       if (i + 1 >= argc) return fehler = a + " braucht einen Wert.", false;
       if (!BildoptionLesen(a, argv[++i], o.bild, fehler)) return false;
+    } else if (a == "--stl" && o.befehl == "simulate") {
+      if (i + 1 >= argc) return fehler = a + " braucht einen Wert.", false;
+      o.stl = argv[++i];
     } else if (a.size() > 1 && a[0] == '-' && a != "-")
       return fehler = "Unbekannte Option: " + a, false;
     else
@@ -124,9 +130,9 @@ int Laufen(const Optionen& o) {
     std::cerr << fehler << "\n";
     return Bedienfehler;
   }
-  std::string bildfehler;
-  if (!BildzielPruefen(o.bild, bildfehler)) {
-    std::cerr << bildfehler << "\n";
+  std::string dateifehler;
+  if (!ZielPruefen(o.bild.png, dateifehler) || !ZielPruefen(o.stl, dateifehler)) {
+    std::cerr << dateifehler << "\n";
     return Bedienfehler;
   }
   auto st = std::make_unique<Steuerung>(*quelle);
@@ -153,9 +159,14 @@ int Laufen(const Optionen& o) {
     return InternerFehler;
   }
   if (simulieren) ZeitEintragen(*st, *e);
+  if (simulieren && o.json) VolumenEintragen(*st, *e);
   Ausgeben(o, *e);
-  if (simulieren && !o.bild.png.empty() && !BildSchreiben(*st, o.bild, bildfehler)) {
-    std::cerr << bildfehler << "\n";
+  if (simulieren && !o.bild.png.empty() && !BildSchreiben(*st, o.bild, dateifehler)) {
+    std::cerr << dateifehler << "\n";
+    return Bedienfehler;
+  }
+  if (simulieren && !o.stl.empty() && !TeilSchreiben(*st, o.stl, dateifehler)) {
+    std::cerr << dateifehler << "\n";
     return Bedienfehler;
   }
   return e->art == "error" ? ProgrammFehler : Ok;
