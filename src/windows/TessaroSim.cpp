@@ -10,6 +10,7 @@
 #include <QToolButton>
 
 #include "Hilfe.h"
+#include "Sim3D.h"
 #include "SimBild.h"
 #include "SimLeiste.h"
 #include "SimSchieber.h"
@@ -43,7 +44,8 @@ QPushButton* Endschild(QWidget* eltern, const char* name, const QString& text,
 }
 }  // namespace
 
-TSimFstr::TSimFstr(Steuerung& st, QWidget* parent) : QWidget(parent, Qt::Window), st_(st) {
+TSimFstr::TSimFstr(Steuerung& st, Dialoge& dialoge, QWidget* parent)
+    : QWidget(parent, Qt::Window), st_(st), dialoge_(dialoge) {
   setObjectName("SimFstr");
   HilfeAnbinden(this, HilfeThema::Simulation);
   setWindowTitle(" Tessaro5 - Simulation ");
@@ -83,6 +85,7 @@ TSimFstr::TSimFstr(Steuerung& st, QWidget* parent) : QWidget(parent, Qt::Window)
     schnitte_[i]->setFocusPolicy(Qt::NoFocus);
     schnitte_[i]->hide();
   }
+  DreiDEinrichten();
   Verbinden();
   rechts_->AnsichtenZeigen(false);
   resize(layout_.breite, layout_.hoehe);
@@ -133,6 +136,7 @@ void TSimFstr::Anordnen() {
   setMaximumSize(MaxBreite, MaxHoehe);
   const int links = l.breite - l.rechtsBreite, oben = l.hoehe - l.untenHoehe;
   bild_->setGeometry(0, 0, links, oben);
+  if (dreiD_) dreiD_->setGeometry(bild_->geometry());
   rechts_->setGeometry(links, 0, l.rechtsBreite, l.hoehe);
   rechts_->Anordnen(l.kompakt);
   unten_->setGeometry(0, oben, links, l.untenHoehe);
@@ -158,6 +162,7 @@ void TSimFstr::SchieberAuf(int position) {
 void TSimFstr::LaufBeginnen() {
   laeuft_ = true;
   for (QScrollBar* s : schnitte_) s->hide();
+  if (dreiD_) dreiD_->hide();
   rechts_->AnsichtenZeigen(false);
   show();
   raise();

@@ -3,6 +3,7 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 
+#include "Sim3D.h"
 #include "SimBild.h"
 #include "TessaroSim.h"
 #include "controller/Steuerung.h"
@@ -24,6 +25,7 @@ constexpr int LeistenBreite = 18, LeistenZugabe = 51;
 
 void TSimFstr::AnsichtZeigen(Ansicht a) {
   for (QScrollBar* s : schnitte_) s->hide();
+  if (dreiD_) dreiD_->hide();
   st_.bilder.ZeigeAnsicht(a);
   const int i = Schnittleiste(a);
   if (i >= 0) {

@@ -59,6 +59,8 @@ class HilfeTest : public QObject {
     QTest::newRow("Werkstück") << "FrmWk" << 113;
     QTest::newRow("Extras") << "FormExtras" << 115;
     QTest::newRow("Simulation") << "SimFstr" << 120;
+    QTest::newRow("3D-Knopf") << "BtBtn3D" << 121;
+    QTest::newRow("STL-Knopf") << "BtBtnStl" << 123;
     QTest::newRow("Info") << "FrmInfo" << 122;
     QTest::newRow("Nullpunkte") << "Panel_Nullpunkte" << 132;
     QTest::newRow("Nullpunkt-Raster") << "StringGrid_Nullpunkte" << 132;
