@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace tessaro {
@@ -16,6 +17,19 @@ int Achse(int f) {
 // Bit of octant o on axis a.
 int Bit(int o, int a) {
   return (o >> a) & 1;
+}
+
+// The octant on side `seite` (0 negative, 1 positive) of face f.
+int FlaechenOktant(int f, int seite) {
+  const int a = Achse(f), i = f % 4;
+  const int b = a == 0 ? 1 : 0, c = a == 2 ? 1 : 2;
+  return (seite << a) | ((i & 1) << b) | ((i >> 1) << c);
+}
+
+// The face between octant o and its neighbour across axis a.
+int Flaeche(int o, int a) {
+  const int b = a == 0 ? 1 : 0, c = a == 2 ? 1 : 2;
+  return 4 * a + Bit(o, b) + 2 * Bit(o, c);
 }
 
 // Union-find over the twelve faces.
@@ -54,9 +68,8 @@ std::array<int, 8> Seiten(std::uint16_t kreis) {
   std::array<int, 8> seite;
   seite.fill(-1);
   int seiten = 0;
-  for (int start = 0; start < 8; ++start) {
+  for (int start = 0; start < 8 && seiten <= 2; ++start) {
     if (seite[start] >= 0) continue;
-    if (seiten == 2) return seite.fill(-1), seite;
     std::vector<int> offen{start};
     seite[start] = seiten;
     while (!offen.empty()) {
@@ -64,8 +77,7 @@ std::array<int, 8> Seiten(std::uint16_t kreis) {
       offen.pop_back();
       for (int a = 0; a < 3; ++a) {
         const int n = o ^ (1 << a);
-        const int f = 4 * a + (a == 0 ? (o >> 1) & 3 : a == 1 ? (o & 1) | ((o >> 1) & 2) : o & 3);
-        if ((kreis >> f) & 1 || seite[n] >= 0) continue;
+        if ((kreis >> Flaeche(o, a)) & 1 || seite[n] >= 0) continue;
         seite[n] = seiten;
         offen.push_back(n);
       }
@@ -181,12 +193,6 @@ std::array<Eckenfall, 256> Tabelle() {
 }
 
 }  // namespace
-
-int FlaechenOktant(int f, int seite) {
-  const int a = Achse(f), i = f % 4;
-  const int b = a == 0 ? 1 : 0, c = a == 2 ? 1 : 2;
-  return (seite << a) | ((i & 1) << b) | ((i >> 1) << c);
-}
 
 const Eckenfall& Ecke(unsigned belegung) {
   static const std::array<Eckenfall, 256> tabelle = Tabelle();

@@ -32,7 +32,4 @@ struct Eckenfall {
 // belegung: bit o set where octant o holds material.
 const Eckenfall& Ecke(unsigned belegung);
 
-// The octant on side `seite` (0 negative, 1 positive) of face f.
-int FlaechenOktant(int f, int seite);
-
 }  // namespace tessaro

@@ -12,23 +12,24 @@ namespace tessaro {
 
 namespace {
 
-constexpr int Bits = 20;
+constexpr int KoordinatenBits = 20;
 
 // Line (its axis and the two other coordinates) first, then the position on it.
 std::uint64_t Schluessel(int linie, const Halbpunkt& p) {
   const std::uint64_t u = static_cast<std::uint64_t>(p[(linie + 1) % 3]);
   const std::uint64_t v = static_cast<std::uint64_t>(p[(linie + 2) % 3]);
-  return ((static_cast<std::uint64_t>(linie) << Bits | u) << Bits | v) << Bits |
+  return ((static_cast<std::uint64_t>(linie) << KoordinatenBits | u) << KoordinatenBits | v)
+             << KoordinatenBits |
          static_cast<std::uint64_t>(p[linie]);
 }
 
 Halbpunkt AusSchluessel(std::uint64_t s) {
-  const std::uint64_t maske = (1u << Bits) - 1;
-  const int linie = static_cast<int>(s >> (3 * Bits));
+  const std::uint64_t maske = (1u << KoordinatenBits) - 1;
+  const int linie = static_cast<int>(s >> (3 * KoordinatenBits));
   Halbpunkt p{};
   p[linie] = static_cast<int>(s & maske);
-  p[(linie + 2) % 3] = static_cast<int>((s >> Bits) & maske);
-  p[(linie + 1) % 3] = static_cast<int>((s >> (2 * Bits)) & maske);
+  p[(linie + 2) % 3] = static_cast<int>((s >> KoordinatenBits) & maske);
+  p[(linie + 1) % 3] = static_cast<int>((s >> (2 * KoordinatenBits)) & maske);
   return p;
 }
 
