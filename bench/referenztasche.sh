@@ -20,9 +20,9 @@ for groesse in tiny medium large xxl; do
 done
 median() { sort -n | sed -n 3p; }
 for groesse in large xxl; do
-  for art in ohne stl; do
+  for art in ohne mit; do
     stl=()
-    [ "$art" = stl ] && stl=(--stl "$ordner/TASCHE.stl")
+    [ "$art" = mit ] && stl=(--stl "$ordner/TASCHE.stl")
     : >"$ordner/zeiten"
     for lauf in 1 2 3 4 5; do
       /usr/bin/time -a -o "$ordner/zeiten" -f "%e %U %S" \
