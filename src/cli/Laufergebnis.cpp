@@ -1,5 +1,7 @@
 #include "Laufergebnis.h"
 
+#include <cmath>
+
 #include "Ausgabe.h"
 #include "Programmquelle.h"
 #include "controller/Steuerung.h"
@@ -7,8 +9,14 @@
 namespace tessaro {
 
 namespace {
+// Volumes to a thousandth of a cubic millimetre: the voxels are far coarser,
+// and the sums of their sizes should not print their rounding noise.
+std::string Volumen(double mm3) {
+  return JsonZahl(std::round(mm3 * 1000) / 1000);
+}
+
 Ergebnis MitOrt(const std::string& art, const Programmquelle& q, const Bericht& b) {
-  Ergebnis e{art, b.meldung, {}, 0, {}, {}, {}};
+  Ergebnis e{art, b.meldung, {}, 0, {}, {}, {}, {}};
   if (b.programm >= 0 && b.programm < q.ProgrammAnzahl() && b.zeile >= 0) {
     e.datei = q.programme[b.programm].pfad;
     e.zeile = b.zeile + 1;
@@ -22,9 +30,9 @@ std::optional<Ergebnis> ErgebnisLesen(const Programmquelle& q, Laufart art, bool
   if (q.fehler) return MitOrt("error", q, *q.fehler);
   if (q.hinweis) return MitOrt("warning", q, *q.hinweis);
   if (art == Laufart::Pruefung && q.ergebnis)
-    return Ergebnis{"ok", "Keine Syntaxfehler festgestellt!", {}, 0, {}, {}, {}};
+    return Ergebnis{"ok", "Keine Syntaxfehler festgestellt!", {}, 0, {}, {}, {}, {}};
   if (art != Laufart::Pruefung && gelaufen)
-    return Ergebnis{"ok", "f e r t i g   !!", {}, 0, {}, {}, {}};
+    return Ergebnis{"ok", "f e r t i g   !!", {}, 0, {}, {}, {}, {}};
   return std::nullopt;
 }
 
@@ -34,6 +42,9 @@ std::string ErgebnisJsonFelder(const Ergebnis& e) {
     j += ", \"file\": " + JsonText(e.datei) + ", \"line\": " + std::to_string(e.zeile) +
          ", \"source\": " + JsonText(e.quelltext);
   if (e.zeit) j += ", \"machining_time_min\": " + JsonZahl(*e.zeit);
+  if (e.volumen)
+    j += ", \"removed_volume_mm3\": " + Volumen(e.volumen->abgetragen) +
+         ", \"part_volume_mm3\": " + Volumen(e.volumen->teil);
   return j;
 }
 

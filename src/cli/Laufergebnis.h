@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "controller/simulation/Werkstueck.h"
+
 namespace tessaro {
 
 class Programmquelle;
@@ -16,8 +18,9 @@ struct Ergebnis {
   std::string datei;  // the file of the location, empty without one
   int zeile = 0;      // 1-based
   std::string quelltext;
-  std::optional<double> zeit;  // machining time in minutes (simulate)
-  std::string zeittext;        // as the time display shows it
+  std::optional<double> zeit;          // machining time in minutes (simulate)
+  std::string zeittext;                // as the time display shows it
+  std::optional<Teilvolumen> volumen;  // simulate --json, once a blank was built
 };
 
 enum class Laufart { Pruefung, Elemente, Simulation };

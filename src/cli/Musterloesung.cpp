@@ -20,7 +20,7 @@ bool Musterloesung::Simulieren(const Fensterlayout& layout, std::int64_t satzGre
 
 Ergebnis Musterloesung::Ausgang() const {
   Ergebnis e =
-      lauf.ergebnis.value_or(Ergebnis{"error", "Lauf wurde nicht gestartet.", {}, 0, {}, {}, {}});
+      lauf.ergebnis.value_or(Ergebnis{"error", "Lauf wurde nicht gestartet.", {}, 0, {}, {}, {}, {}});
   if (e.art == "error") e.meldung = MusterVorsatz + e.meldung;
   return e;
 }

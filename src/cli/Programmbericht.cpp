@@ -19,7 +19,7 @@ namespace tessaro {
 namespace {
 
 Ergebnis Fehler(const std::string& meldung) {
-  return {"error", meldung, {}, 0, {}, {}, {}};
+  return {"error", meldung, {}, 0, {}, {}, {}, {}};
 }
 
 constexpr int Vorschaukante = 200;  // pixels

@@ -20,7 +20,9 @@
 #include "Laufergebnis.h"
 #include "Musterloesung.h"
 #include "Programmquelle.h"
+#include "Teilausgabe.h"
 #include "Vergleichsbefehl.h"
+#include "Zieldatei.h"
 #include "controller/Steuerung.h"
 #include "controller/UIMeldung.h"
 #include "controller/simulation/Fenstergroessen.h"
@@ -38,7 +40,7 @@ const char* const Gebrauch =
     "[--size tiny|medium|large|xxl]\n"
     "                              [--view oblique|below|top|front|side] [--section N] "
     "[--png FILE]\n"
-    "                              MAIN.NC5 [SUB.NC6 ...]\n"
+    "                              [--stl FILE] MAIN.NC5 [SUB.NC6 ...]\n"
     "        tessaro5-cli compare  [--json] [--no-strict] [--max-blocks N] "
     "[--size tiny|medium|large|xxl]\n"
     "                              [--tolerance MM] [--view V] [--section MM] [--png FILE]\n"
@@ -56,6 +58,7 @@ struct Optionen {
   std::optional<Fenstergroesse> groesse;  // none: the size the setup chose
   double toleranzMm = StandardToleranzMm;
   Bildwunsch bild;
+  std::string stl;
   std::vector<std::string> dateien;
 };
 
@@ -96,6 +99,9 @@ bool OptionenLesen(int argc, char** argv, Optionen& o, std::string& fehler) {
     } else if ((a == "--view" || a == "--section" || a == "--png") && mitBild) {
       if (i + 1 >= argc) return fehler = a + " braucht einen Wert.", false;
       if (!BildoptionLesen(a, argv[++i], o.bild, fehler)) return false;
+    } else if (a == "--stl" && o.befehl == "simulate") {
+      if (i + 1 >= argc) return fehler = a + " braucht einen Wert.", false;
+      o.stl = argv[++i];
     } else if (a.size() > 1 && a[0] == '-' && a != "-")
       return fehler = "Unbekannte Option: " + a, false;
     else
@@ -146,9 +152,9 @@ int Laufen(const Optionen& o) {
     std::cerr << fehler << "\n";
     return Bedienfehler;
   }
-  std::string bildfehler;
-  if (!BildzielPruefen(o.bild, bildfehler)) {
-    std::cerr << bildfehler << "\n";
+  std::string dateifehler;
+  if (!ZielPruefen(o.bild.png, dateifehler) || !ZielPruefen(o.stl, dateifehler)) {
+    std::cerr << dateifehler << "\n";
     return Bedienfehler;
   }
   auto st = std::make_unique<Steuerung>(*quelle);
@@ -174,9 +180,14 @@ int Laufen(const Optionen& o) {
     return InternerFehler;
   }
   if (simulieren) ZeitEintragen(*st, *e);
+  if (simulieren && o.json) VolumenEintragen(*st, *e);
   Ausgeben(o, *e);
-  if (simulieren && !o.bild.png.empty() && !BildSchreiben(*st, o.bild, bildfehler)) {
-    std::cerr << bildfehler << "\n";
+  if (simulieren && !o.bild.png.empty() && !BildSchreiben(*st, o.bild, dateifehler)) {
+    std::cerr << dateifehler << "\n";
+    return Bedienfehler;
+  }
+  if (simulieren && !o.stl.empty() && !TeilSchreiben(*st, o.stl, dateifehler)) {
+    std::cerr << dateifehler << "\n";
     return Bedienfehler;
   }
   return e->art == "error" ? ProgrammFehler : Ok;

@@ -3,6 +3,8 @@
 
 #include <Qsci/qsciscintilla.h>
 
+#include <QFileInfo>
+
 #include "Dialoge.h"
 #include "Tessaro1.h"
 #include "TessaroSim.h"
@@ -36,6 +38,9 @@ void TTessaro_Main::SimulationStarten() {
     return;
   }
   if (!st_.pruefung.SimulationBeginnen()) return;
+  const QString teil =
+      tab->DateiName.isEmpty() ? "Teil" : QFileInfo(tab->DateiName).completeBaseName();
+  sim_->TeilnameVorschlagen(tab->DateiPfad + teil + ".stl");
   FarbenAbgleichen();  // the run applied the program's dialect
   tab->WurdeSimuliert = true;
   tab->mySEdit()->setCursorPosition(0, 0);

@@ -10,6 +10,7 @@
 #include <QToolButton>
 
 #include "Hilfe.h"
+#include "Sim3D.h"
 #include "SimBild.h"
 #include "SimLeiste.h"
 #include "SimSchieber.h"
@@ -45,7 +46,7 @@ QPushButton* Endschild(QWidget* eltern, const char* name, const QString& text,
 }  // namespace
 
 TSimFstr::TSimFstr(Steuerung& st, Dialoge& dialoge, QWidget* parent)
-    : QWidget(parent, Qt::Window), st_(st) {
+    : QWidget(parent, Qt::Window), st_(st), dialoge_(dialoge) {
   setObjectName("SimFstr");
   HilfeAnbinden(this, HilfeThema::Simulation);
   setWindowTitle(" Tessaro5 - Simulation ");
@@ -87,6 +88,7 @@ TSimFstr::TSimFstr(Steuerung& st, Dialoge& dialoge, QWidget* parent)
     schnitte_[i]->setFocusPolicy(Qt::NoFocus);
     schnitte_[i]->hide();
   }
+  DreiDEinrichten();
   Verbinden();
   rechts_->AnsichtenZeigen(false);
   resize(layout_.breite, layout_.hoehe);
@@ -137,6 +139,7 @@ void TSimFstr::Anordnen() {
   setMaximumSize(MaxBreite, MaxHoehe);
   const int links = l.breite - l.rechtsBreite, oben = l.hoehe - l.untenHoehe;
   bild_->setGeometry(0, 0, links, oben);
+  if (dreiD_) dreiD_->setGeometry(bild_->geometry());
   rechts_->setGeometry(links, 0, l.rechtsBreite, l.hoehe);
   rechts_->Anordnen(l.kompakt);
   unten_->setGeometry(0, oben, links, l.untenHoehe);
@@ -169,6 +172,7 @@ void TSimFstr::LaufBeginnen() {
   laeuft_ = true;
   vergleich_->Verlassen();
   for (QScrollBar* s : schnitte_) s->hide();
+  if (dreiD_) dreiD_->hide();
   rechts_->AnsichtenZeigen(false);
   show();
   raise();

@@ -3,6 +3,7 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 
+#include "Sim3D.h"
 #include "SimBild.h"
 #include "SimVergleich.h"
 #include "TessaroSim.h"
@@ -29,6 +30,7 @@ Bildaufbau& TSimFstr::Bilder() {
 
 void TSimFstr::AnsichtZeigen(Ansicht a) {
   for (QScrollBar* s : schnitte_) s->hide();
+  if (dreiD_) dreiD_->hide();
   Bilder().ZeigeAnsicht(a);
   const int i = Schnittleiste(a);
   if (i >= 0) {

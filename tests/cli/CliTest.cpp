@@ -62,12 +62,15 @@ TEST(CliTest, UsageErrorsExitWithTwo) {
                              "compare --tolerance x examples/KONTUR.NC5 examples/KONTUR.NC5",
                              "check --tolerance 1 examples/KONTUR.NC5"})
     EXPECT_EQ(Aufrufen(Quellen, aufruf).exitcode, 2) << aufruf;
+  EXPECT_EQ(Aufrufen(Quellen, "simulate examples/KONTUR.NC5 --stl").exitcode, 2);
+  EXPECT_EQ(Aufrufen(Quellen, "check --stl x.stl examples/KONTUR.NC5").exitcode, 2);
 }
 
 TEST(CliTest, InvalidBytesStillGiveValidJson) {
   const fs::path ordner = fs::temp_directory_path() / "tessaro5_cli_test";
   fs::create_directories(ordner);
-  std::ofstream(ordner / "BINAER.NC5", std::ios::binary) << std::string("G1 X\xff\xfe\x01 5\r\n", 11);
+  std::ofstream(ordner / "BINAER.NC5", std::ios::binary)
+      << std::string("G1 X\xff\xfe\x01 5\r\n", 11);
   const Ausgabe a = Aufrufen(ordner, "check --json BINAER.NC5");
   EXPECT_EQ(a.exitcode, 1);
   EXPECT_EQ(a.text.find('\xff'), std::string::npos) << a.text;

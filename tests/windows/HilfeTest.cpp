@@ -62,6 +62,8 @@ class HilfeTest : public QObject {
     QTest::newRow("Extras") << "FormExtras" << 115;
     QTest::newRow("Simulation") << "SimFstr" << 120;
     QTest::newRow("Vergleich") << "BitBtnVergleich" << 130;
+    QTest::newRow("3D-Knopf") << "BtBtn3D" << 121;
+    QTest::newRow("STL-Knopf") << "BtBtnStl" << 123;
     QTest::newRow("Info") << "FrmInfo" << 122;
     QTest::newRow("Nullpunkte") << "Panel_Nullpunkte" << 132;
     QTest::newRow("Nullpunkt-Raster") << "StringGrid_Nullpunkte" << 132;

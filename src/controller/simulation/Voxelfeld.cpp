@@ -13,13 +13,14 @@ Voxelfeld::~Voxelfeld() {
 
 bool Voxelfeld::Anlegen(int maxX, int maxY, int maxZ) {
   if (maxX < 0 || maxY < 0 || maxZ < 0) return false;
-  const std::size_t bytes = static_cast<std::size_t>(maxX + 1) * static_cast<std::size_t>(maxY + 1) *
+  const std::size_t bytes = static_cast<std::size_t>(maxX + 1) *
+                            static_cast<std::size_t>(maxY + 1) *
                             static_cast<std::size_t>(maxZ + 1) * 3;
   if (bytes > Kapazitaet) return false;
   if (!daten_) {
     // Reserved once; the kernel hands out zero pages only when they are written.
-    void* p = mmap(nullptr, Kapazitaet, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE,
-                   -1, 0);
+    void* p = mmap(nullptr, Kapazitaet, PROT_READ | PROT_WRITE,
+                   MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
     if (p == MAP_FAILED) return false;
     daten_ = static_cast<std::uint8_t*>(p);
   }
@@ -33,6 +34,7 @@ bool Voxelfeld::Anlegen(int maxX, int maxY, int maxZ) {
   StrideY = 3 * MaxZ + 3;
   StrideX = (MaxY + 1) * StrideY;
   benutzt_ = bytes;
+  geleert_ = {};
   std::memset(daten_, InnenFarbe, bytes);
   return true;
 }

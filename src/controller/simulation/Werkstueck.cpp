@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <exception>
 
+#include "Materialvolumen.h"
 #include "Rohteilbau.h"
 #include "controller/Steuerung.h"
 #include "controller/UIMeldung.h"
@@ -102,13 +103,33 @@ bool Werkstueck::BaueWerkstueck() {
     m.MeldeLaufFehler("(Vox779:)  " + UIMeldung(UIVerkleinern));
     return false;
   }
+  f.KastenMm = {x / 10.0, y / 10.0, z / 10.0};
+  Rohteilbau bau(st_, *this);
   try {
-    Rohteilbau(st_, *this).Bauen();
+    bau.Bauen();
   } catch (const std::exception&) {
     st_.ui.Nachricht("(Vox779:)  " + UIMeldung(UIVerkleinern));
   }
+  // A block fills its whole box; only a tube's material needs reading.
+  rohteil_ = bau.Rohr() ? Materialbits(f) : Materialbits::Voll(f);
+  rohteilVolumen_ = Materialvolumen(rohteil_, f);
   st_.bilder.NachWerkstueckbau();
   return true;
+}
+
+Materialbits Werkstueck::Teilbits() const {
+  Materialbits teil = rohteil_;
+  teil.Lesen(st_.voxelfeld, st_.voxelfeld.GeleerteSpalten());
+  return teil;
+}
+
+Teilvolumen Werkstueck::Volumen() const {
+  const double teil = Materialvolumen(Teilbits(), st_.voxelfeld);
+  return {teil, rohteilVolumen_ - teil};
+}
+
+Teilnetz Werkstueck::Netz(bool mitFarben) const {
+  return NetzBauen(Teilbits(), st_.voxelfeld, mitFarben);
 }
 
 }  // namespace tessaro
