@@ -5,6 +5,7 @@
 #include "Endestatus.h"
 #include "Musterloesung.h"
 #include "Vergleichsausgabe.h"
+#include "Zieldatei.h"
 
 namespace tessaro {
 
@@ -21,7 +22,7 @@ int VergleichAusfuehren(const Vergleichsauftrag& a) {
   Teillauf lern;
   std::string fehler;
   if (!muster.Laden(a.muster, a.nichtStreng, fehler) ||
-      !TeilLaden(a.dateien, a.nichtStreng, lern, fehler) || !BildzielPruefen(a.bild, fehler)) {
+      !TeilLaden(a.dateien, a.nichtStreng, lern, fehler) || !ZielPruefen(a.bild.png, fehler)) {
     std::cerr << fehler << "\n";
     return Bedienfehler;
   }

@@ -14,7 +14,7 @@ Berichtszeile Beispiel() {
   z.ergebnis = {"collision",          "Werkzeug kollidiert\ram Werkstück.",
                 "anna/UP12.NC6",      3,
                 "N30 G0 Z70 ; 12:34", 0.1 + 0.2,
-                "0  min 3   s"};
+                "0  min 3   s",       {}};
   z.werkzeuge = {{2, "Bohrer", 6.8}, {7, "", 0}};
   z.unterprogramme = {"anna/UP12.NC6"};
   z.bildSchraeg = "bilder/001_GUT_schraeg.png";

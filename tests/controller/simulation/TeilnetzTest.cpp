@@ -178,9 +178,7 @@ TEST(Teilnetz, TeilbitsDerBeispiele) {
     std::string fehler;
     ASSERT_TRUE(ProgrammeLaden({eintrag.path().string()}, q, fehler)) << fehler;
     Steuerung st(q);
-    st.werkstueck.SetzeFenster(LayoutFuer(Fenstergroesse::Winzig));
-    bool ohneRohteil = false;
-    Simulieren(st, StandardSatzGrenze, ohneRohteil);
+    Simulieren(st, StandardSatzGrenze, std::optional(Fenstergroesse::Winzig));
     ErwarteTeilbitsWieGitter(st, eintrag.path().filename().string());
   }
 }
