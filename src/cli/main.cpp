@@ -195,6 +195,10 @@ int Laufen(const Optionen& o) {
 
 int Ausfuehren(int argc, char** argv) {
   std::string fehler;
+  if (argc == 2 && std::string(argv[1]) == "--help") {
+    std::cout << Gebrauch << "        tessaro5-cli --help\n";
+    return Ok;
+  }
   if (argc >= 2 && std::string(argv[1]) == "report") {
     Berichtsoptionen b;
     if (!BerichtsoptionenLesen(argc, argv, b, fehler)) {

@@ -1,8 +1,9 @@
 // The info window: the build's version, free memory, the timer of the
-// start-up showing, the link field and the ways to close it.
+// start-up showing, the licence, the link field and the ways to close it.
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -40,6 +41,8 @@ class InfoTest : public QObject {
     // Free memory moves while the test runs; a tenth of it is plenty of room.
     QVERIFY(std::llabs(mib - FreierSpeicherMiB()) <= FreierSpeicherMiB() / 10);
     QCOMPARE(Teil<QLabel>(p, "Label4")->text(), QString("MByte  free RAM"));
+    // Whoever installs it from the package learns there under which terms it may be passed on.
+    QVERIFY(Teil<QFrame>(p, "Panel1")->findChild<QLabel*>()->text().contains("GNU GPL, Version 3"));
     QCOMPARE(Info(p).focusWidget(), Teil<QPushButton>(p, "BitBtn1"));
   }
 
