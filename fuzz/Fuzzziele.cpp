@@ -77,10 +77,7 @@ bool Elemente(std::string_view eingabe) {
 }
 
 bool Simulation(std::string_view eingabe) {
-  Steuerung& st = LaufAus(eingabe);
-  st.werkstueck.SetzeFenster(LayoutFuer(Fenstergroesse::Winzig));
-  bool ohneRohteil = false;
-  Simulieren(st, Satzgrenze / 4, ohneRohteil);
+  Simulieren(LaufAus(eingabe), Satzgrenze / 4, Fenstergroesse::Winzig);
   return true;
 }
 

@@ -55,10 +55,14 @@ bool AllesSchreiben(int fd, const std::string& s) {
   return true;
 }
 
+// The CPU seconds a job may use; they back the wall-time limit should the parent be stopped.
+rlim_t CpuSekunden(const Arbeitsgrenzen& g) {
+  return static_cast<rlim_t>(std::ceil(g.sekunden)) + 1;
+}
+
 [[noreturn]] void KindLaufen(int fd, int index, const Arbeitsgrenzen& g,
                              const std::function<std::string(int)>& arbeit) {
-  // The CPU limit backs the wall-time limit should the parent be stopped.
-  const rlim_t cpu = static_cast<rlim_t>(std::ceil(g.sekunden)) + 1;
+  const rlim_t cpu = CpuSekunden(g);
   const rlimit c{cpu, cpu + 1};
   setrlimit(RLIMIT_CPU, &c);
   if (AdressraumBegrenzen) {
@@ -95,12 +99,17 @@ Laufend Starten(int index, const Arbeitsgrenzen& g, const std::function<std::str
   return {pid, p[0], index, frist, {}};
 }
 
-Auftragsergebnis Beenden(Laufend& l, bool abgebrochen) {
+Auftragsergebnis Beenden(Laufend& l, bool abgebrochen, const Arbeitsgrenzen& g) {
   if (abgebrochen) kill(l.pid, SIGKILL);
   close(l.fd);
   int status = 0;
-  while (waitpid(l.pid, &status, 0) < 0 && errno == EINTR) {
+  rusage verbrauch{};
+  while (wait4(l.pid, &status, 0, &verbrauch) < 0 && errno == EINTR) {
   }
+  // The kernel kills at the hard CPU limit too; any other SIGKILL came from
+  // outside, mostly from the out-of-memory killer.
+  const bool cpuAusgeschoepft =
+      verbrauch.ru_utime.tv_sec + verbrauch.ru_stime.tv_sec >= static_cast<time_t>(CpuSekunden(g));
   Auftragsergebnis e;
   if (abgebrochen)
     e.ende = Auftragsende::Zeitlimit;
@@ -108,8 +117,10 @@ Auftragsergebnis Beenden(Laufend& l, bool abgebrochen) {
     e = {Auftragsende::Fertig, std::move(l.daten)};
   else if (WIFEXITED(status) && WEXITSTATUS(status) == SpeicherCode)
     e.ende = Auftragsende::Speicherlimit;
-  else if (WIFSIGNALED(status) && (WTERMSIG(status) == SIGXCPU || WTERMSIG(status) == SIGKILL))
+  else if (WIFSIGNALED(status) && WTERMSIG(status) == SIGXCPU)
     e.ende = Auftragsende::Zeitlimit;
+  else if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
+    e.ende = cpuAusgeschoepft ? Auftragsende::Zeitlimit : Auftragsende::VomSystemBeendet;
   return e;
 }
 
@@ -147,7 +158,7 @@ void AuftraegeAusfuehren(int anzahl, int gleichzeitig, const Arbeitsgrenzen& gre
       const bool zuEnde = (fds[i].revents & (POLLIN | POLLHUP | POLLERR)) && Lesen(l);
       if (!zuEnde && jetzt < l.frist) continue;
       const int index = l.index;
-      const Auftragsergebnis e = Beenden(l, !zuEnde);
+      const Auftragsergebnis e = Beenden(l, !zuEnde, grenzen);
       laufend.erase(laufend.begin() + static_cast<std::ptrdiff_t>(i));
       fertig(index, e);
     }

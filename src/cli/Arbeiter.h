@@ -14,7 +14,9 @@ struct Arbeitsgrenzen {
   std::uint64_t bytes = std::uint64_t{2} << 30;  // address space per job
 };
 
-enum class Auftragsende { Fertig, Zeitlimit, Speicherlimit, Absturz };
+// VomSystemBeendet: killed from outside before its time was up, as the
+// system's out-of-memory killer does.
+enum class Auftragsende { Fertig, Zeitlimit, Speicherlimit, VomSystemBeendet, Absturz };
 
 struct Auftragsergebnis {
   Auftragsende ende = Auftragsende::Absturz;

@@ -1,5 +1,6 @@
 #include "Ausgabe.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -93,6 +94,13 @@ std::string JsonText(const std::string& s) {
     ++i;
   }
   return o + "\"";
+}
+
+bool ZahlLesen(const std::string& text, double& v) {
+  std::string t = text;
+  std::replace(t.begin(), t.end(), ',', '.');
+  const auto r = GleitzahlLesen(t.data(), t.data() + t.size(), v);
+  return r.ec == std::errc() && r.ptr == t.data() + t.size() && std::isfinite(v);
 }
 
 std::string Zeilenumbrueche(const std::string& s) {

@@ -14,6 +14,10 @@ std::string GueltigesUtf8(const std::string& s);
 // A number as JSON: shortest text that reads back to the same double.
 std::string JsonZahl(double v);
 
+// A number as typed on the command line, with a decimal point or comma;
+// false when the text is no finite number.
+bool ZahlLesen(const std::string& text, double& v);
+
 // Carriage returns (alone or before a line feed) as line breaks.
 std::string Zeilenumbrueche(const std::string& s);
 

@@ -4,17 +4,16 @@
 
 namespace tessaro {
 
-bool SimulationAufbauen(Steuerung& st, const Laufauftrag& a, bool& ohneRohteil) {
+bool SimulationAufbauen(Steuerung& st, const Laufauftrag& a) {
   st.StrengPALAus = a.nichtStreng;
-  st.werkstueck.SetzeFenster(LayoutFuer(a.groesse));
-  return SimulationVorbereiten(st, a.satzGrenze, ohneRohteil);
+  return SimulationVorbereiten(st, a.satzGrenze, GewaehltesLayout(a.groesse));
 }
 
 std::optional<Ergebnis> BefehlAusfuehren(
     Steuerung& st, const Programmquelle& q, const Laufauftrag& a,
     const std::function<void(const TMaschinenElement&)>& jedes) {
   st.StrengPALAus = a.nichtStreng;
-  bool gelaufen = true, ohneRohteil = false;
+  bool gelaufen = true;
   switch (a.art) {
     case Laufart::Pruefung:
       st.pruefung.SpeedBtn_SyntaxPrClick();
@@ -23,11 +22,11 @@ std::optional<Ergebnis> BefehlAusfuehren(
       gelaufen = ElementeLaufen(st, a.satzGrenze, jedes);
       break;
     case Laufart::Simulation:
-      gelaufen = SimulationAufbauen(st, a, ohneRohteil);
+      gelaufen = SimulationAufbauen(st, a);
       if (gelaufen) SimulationLaufen(st);
       break;
   }
-  return LaufErgebnis(st, q, a.art, gelaufen, ohneRohteil);
+  return LaufErgebnis(st, q, a.art, gelaufen, a.mitVolumen);
 }
 
 }  // namespace tessaro

@@ -18,12 +18,13 @@ struct Laufauftrag {
   Laufart art = Laufart::Pruefung;
   bool nichtStreng = false;
   std::int64_t satzGrenze = StandardSatzGrenze;
-  Fenstergroesse groesse = Fenstergroesse::Gross;  // of the simulation
+  std::optional<Fenstergroesse> groesse;  // of the simulation; none: the size the setup chose
+  bool mitVolumen = false;                // a simulation's result with the part's volumes
 };
 
 // The start of a simulation with the options of the order: the blank is
 // built, the run is ready to go (SimulationLaufen). False as SimulationVorbereiten.
-bool SimulationAufbauen(Steuerung& st, const Laufauftrag& a, bool& ohneRohteil);
+bool SimulationAufbauen(Steuerung& st, const Laufauftrag& a);
 
 // Runs the active main program of `q` (the port of `st`); an element run hands
 // every element to `jedes`. The outcome as the CLI reports it; nullopt when

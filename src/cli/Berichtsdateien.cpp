@@ -1,9 +1,11 @@
 #include "Berichtsdateien.h"
 
+#include <algorithm>
 #include <array>
+#include <vector>
 
 #include "Ausgabe.h"
-#include "controller/simulation/Statusanzeige.h"
+#include "controller/Zahlentexte.h"
 
 namespace tessaro {
 
@@ -26,6 +28,18 @@ std::array<int, 4> Zaehlen(const Klassenergebnis& k) {
 
 std::string JsonOderNull(const std::string& s) {
   return s.empty() ? "null" : JsonText(s);
+}
+
+std::string GroesseJson(const std::optional<Fenstergroesse>& g) {
+  return g ? JsonText(GroessenName(*g)) : "null";
+}
+
+// The sizes the programs were simulated at, each once, in the order of the rows.
+std::vector<Fenstergroesse> Groessen(const Klassenergebnis& k) {
+  std::vector<Fenstergroesse> g;
+  for (const Berichtszeile& z : k.zeilen)
+    if (z.groesse && std::find(g.begin(), g.end(), *z.groesse) == g.end()) g.push_back(*z.groesse);
+  return g;
 }
 
 std::string Vorschau(const std::string& bild) {
@@ -96,6 +110,9 @@ tr.collision td.ergebnis { background: #f08c6c; }
 td.ort, td.ergebnis { white-space: nowrap; }
 pre { margin: 0.3em 0 0; padding: 0.2em 0.4em; background: #f2f2f2; white-space: pre-wrap; }
 td.bild { background: #00003c; text-align: center; vertical-align: middle; }
+td.gleich { background: #c8ecc8; }
+td.Nacharbeit { background: #fbeaa6; }
+td.Ausschuss { background: #f6c0c0; }
 img { max-width: 160px; max-height: 160px; display: inline-block; }
 small { color: #555; }
 )";
@@ -121,6 +138,35 @@ const char* const Sortieren = R"(document.querySelectorAll("th").forEach(functio
 });
 )";
 
+// Ordered as a sort by this column should order the rows: equal first, scrap last.
+int Urteilsrang(const Berichtszeile& z) {
+  return z.vergleich && z.vergleich->vergleich ? static_cast<int>(z.vergleich->vergleich->urteil)
+                                               : 3;
+}
+
+std::string VergleichSumme(const Klassenergebnis& k) {
+  std::array<int, 4> n{};
+  for (const Berichtszeile& z : k.zeilen) ++n[Urteilsrang(z)];
+  return "<p class=\"summe\">Verglichen mit der Musterlösung " + Html(k.referenz) + " (Toleranz " +
+         Technikwert(k.toleranzMm, 2) + " mm): " + std::to_string(n[0]) + " gleich, " +
+         std::to_string(n[1]) + " Nacharbeit, " + std::to_string(n[2]) + " Ausschuss, " +
+         std::to_string(n[3]) + " ohne Vergleich.</p>\n";
+}
+
+std::string VergleichZelle(const Berichtszeile& z) {
+  const int rang = Urteilsrang(z);
+  if (rang == 3) {
+    const bool rohteil = z.vergleich && z.vergleich->rohteilWeichtAb;
+    return "<td data-wert=\"3\">\u2013" +
+           (rohteil ? "<br><small>" + Html(RohteilWeichtAb) + "</small>" : std::string()) + "</td>";
+  }
+  const Teilevergleich& v = *z.vergleich->vergleich;
+  const std::string name = UrteilName(v.urteil);
+  return "<td class=\"" + name + "\" data-wert=\"" + std::to_string(rang) + "\"><b>" + name +
+         "</b><br><small>" + Kubikmillimeter(v.zuvielMm3) + " mm³ zu viel abgetragen<br>" +
+         Kubikmillimeter(v.restMm3) + " mm³ Restmaterial</small></td>";
+}
+
 }  // namespace
 
 const char* ErgebnisText(const std::string& art) {
@@ -128,8 +174,9 @@ const char* ErgebnisText(const std::string& art) {
 }
 
 std::string BerichtJson(const Klassenergebnis& k) {
-  std::string j = "{\"class\": " + JsonText(k.klasse) +
-                  ", \"size\": " + JsonText(GroessenName(k.groesse)) + ",\n \"programs\": [";
+  std::string j = "{\"class\": " + JsonText(k.klasse) + ", \"size\": " + GroesseJson(k.groesse);
+  if (!k.referenz.empty()) j += ", \"reference\": " + JsonText(k.referenz);
+  j += ",\n \"programs\": [";
   for (std::size_t i = 0; i < k.zeilen.size(); ++i) {
     const Berichtszeile& z = k.zeilen[i];
     j += i ? ",\n  " : "\n  ";
@@ -143,10 +190,19 @@ std::string BerichtJson(const Klassenergebnis& k) {
     j += "], \"subprograms\": [";
     for (std::size_t u = 0; u < z.unterprogramme.size(); ++u)
       j += (u ? ", " : "") + JsonText(z.unterprogramme[u]);
-    j += "], \"pictures\": {\"oblique\": " + JsonOderNull(z.bildSchraeg) +
-         ", \"top\": " + JsonOderNull(z.bildOben) + "}";
-    j += ", \"thumbnails\": {\"oblique\": " + JsonOderNull(Vorschau(z.bildSchraeg)) +
-         ", \"top\": " + JsonOderNull(Vorschau(z.bildOben)) + "}}";
+    j += "], \"size\": " + GroesseJson(z.groesse);
+    const bool vergleich = !k.referenz.empty();
+    const auto bilder = [&](const auto& name) {
+      return "{\"oblique\": " + JsonOderNull(name(z.bildSchraeg)) +
+             ", \"top\": " + JsonOderNull(name(z.bildOben)) +
+             (vergleich ? ", \"compare\": " + JsonOderNull(name(z.bildVergleich)) : "") + "}";
+    };
+    j += ", \"pictures\": " + bilder([](const std::string& b) { return b; }) +
+         ", \"thumbnails\": " + bilder([](const std::string& b) { return Vorschau(b); });
+    if (vergleich)
+      j += ", \"compare\": {" +
+           VergleichJsonFelder(z.vergleich.value_or(Vergleichsausgang{}), z.ergebnis) + "}";
+    j += "}";
   }
   const std::array<int, 4> n = Zaehlen(k);
   j += "\n ],\n \"summary\": {";
@@ -157,6 +213,15 @@ std::string BerichtJson(const Klassenergebnis& k) {
 
 std::string BerichtHtml(const Klassenergebnis& k) {
   const std::array<int, 4> n = Zaehlen(k);
+  // Without --size each program runs at the size its setup chose; only when
+  // they differ does each row say which.
+  const std::vector<Fenstergroesse> groessen = Groessen(k);
+  const bool jeZeile = groessen.size() > 1;
+  std::string bilder;
+  if (jeZeile)
+    bilder = " Bilder in der Fenstergröße, die das jeweilige Programm einstellt.";
+  else if (!groessen.empty())
+    bilder = " Bilder in der Fenstergröße \u201E" + Html(GroessenText(groessen[0])) + "\u201C.";
   std::string h =
       "<!DOCTYPE html>\n<html lang=\"de\">\n<head>\n<meta "
       "charset=\"utf-8\">\n<title>Klassenbericht " +
@@ -165,11 +230,13 @@ std::string BerichtHtml(const Klassenergebnis& k) {
   h += "<p class=\"summe\">" + std::to_string(k.zeilen.size()) +
        " Programme: " + std::to_string(n[0]) + " in Ordnung, " + std::to_string(n[1]) +
        " mit Hinweis, " + std::to_string(n[2]) + " mit Fehler, " + std::to_string(n[3]) +
-       " mit Kollision. Bilder in der Fenstergröße \u201E" + Html(GroessenText(k.groesse)) +
-       "\u201C.</p>\n";
+       " mit Kollision." + bilder + "</p>\n";
+  if (!k.referenz.empty()) h += VergleichSumme(k);
   h += "<table>\n<thead><tr><th>Nr.</th><th>Programm</th><th>Ergebnis</th><th>Meldung</th>"
        "<th>Ort</th><th>Bearbeitungszeit</th><th>Werkzeuge</th><th>Schrägansicht</th>"
-       "<th>Draufsicht</th></tr></thead>\n<tbody>\n";
+       "<th>Draufsicht</th>";
+  if (!k.referenz.empty()) h += "<th>Vergleich</th><th>Vergleichsbild</th>";
+  h += "</tr></thead>\n<tbody>\n";
   for (std::size_t i = 0; i < k.zeilen.size(); ++i) {
     const Berichtszeile& z = k.zeilen[i];
     const Ergebnis& e = z.ergebnis;
@@ -177,6 +244,8 @@ std::string BerichtHtml(const Klassenergebnis& k) {
     h += "<tr class=\"" + std::string(Arten[art]) + "\"><td data-wert=\"" + std::to_string(i + 1) +
          "\">" + std::to_string(i + 1) + "</td><td>" + Html(z.programm);
     for (const std::string& u : z.unterprogramme) h += "<br><small>mit " + Html(u) + "</small>";
+    if (jeZeile && z.groesse)
+      h += "<br><small>Fenstergröße \u201E" + Html(GroessenText(*z.groesse)) + "\u201C</small>";
     h += "</td><td class=\"ergebnis\" data-wert=\"" + std::to_string(art) + "\">" + ArtTexte[art] +
          "</td><td>" + HtmlMeldung(e.meldung);
     if (!e.datei.empty()) h += "<pre>" + Html(e.quelltext) + "</pre>";
@@ -192,7 +261,10 @@ std::string BerichtHtml(const Klassenergebnis& k) {
     for (std::size_t w = 0; w < z.werkzeuge.size(); ++w)
       h += (w ? "<br>" : "") + Html(WerkzeugText(z.werkzeuge[w]));
     h += "</td>" + BildZelle(z.bildSchraeg, "Schrägansicht", z.programm) +
-         BildZelle(z.bildOben, "Draufsicht", z.programm) + "</tr>\n";
+         BildZelle(z.bildOben, "Draufsicht", z.programm);
+    if (!k.referenz.empty())
+      h += VergleichZelle(z) + BildZelle(z.bildVergleich, "Vergleichsbild", z.programm);
+    h += "</tr>\n";
   }
   h += "</tbody>\n</table>\n<script>\n" + std::string(Sortieren) + "</script>\n</body>\n</html>\n";
   return h;

@@ -81,6 +81,22 @@ std::string ZeileVerpacken(const Berichtszeile& z) {
   for (const std::string& u : z.unterprogramme) p.Text(u);
   p.Text(z.bildSchraeg);
   p.Text(z.bildOben);
+  p.Text(z.groesse ? GroessenName(*z.groesse) : "");
+  p.Text(z.vergleich ? "1" : "0");
+  if (z.vergleich) {
+    const Vergleichsausgang& v = *z.vergleich;
+    const Teilevergleich t = v.vergleich.value_or(Teilevergleich{});
+    p.Zahl(v.vergleich ? static_cast<int>(t.urteil) : -1);
+    p.Zahl(static_cast<double>(t.zuvielVoxel));
+    p.Zahl(static_cast<double>(t.restVoxel));
+    p.Zahl(t.zuvielMm3);
+    p.Zahl(t.restMm3);
+    p.Text(v.rohteilWeichtAb ? "1" : "0");
+    p.Zahl(v.toleranzMm);
+    p.Zahl(v.musterZeit);
+    p.Text(v.musterZeittext);
+  }
+  p.Text(z.bildVergleich);
   return p.bytes;
 }
 
@@ -105,7 +121,37 @@ bool ZeileAuspacken(const std::string& bytes, Berichtszeile& z) {
   z.unterprogramme.assign(static_cast<std::size_t>(unterprogramme), {});
   for (std::string& u : z.unterprogramme)
     if (!l.Text(u)) return false;
-  return l.Text(z.bildSchraeg) && l.Text(z.bildOben) && l.Ende();
+  std::string groesse, mitVergleich;
+  if (!(l.Text(z.bildSchraeg) && l.Text(z.bildOben) && l.Text(groesse) && l.Text(mitVergleich)))
+    return false;
+  Fenstergroesse g;
+  if (groesse.empty())
+    z.groesse.reset();
+  else if (GroesseAusName(groesse, g))
+    z.groesse = g;
+  else
+    return false;
+  if (mitVergleich == "1") {
+    Vergleichsausgang v;
+    Teilevergleich t;
+    int urteil = 0;
+    double zuviel = 0, rest = 0;
+    std::string rohteil;
+    if (!(l.Ganz(urteil) && l.Zahl(zuviel) && l.Zahl(rest) && l.Zahl(t.zuvielMm3) &&
+          l.Zahl(t.restMm3) && l.Text(rohteil) && l.Zahl(v.toleranzMm) && l.Zahl(v.musterZeit) &&
+          l.Text(v.musterZeittext)))
+      return false;
+    if (urteil > static_cast<int>(Urteil::Ausschuss)) return false;
+    if (urteil >= 0) {
+      t.urteil = static_cast<Urteil>(urteil);
+      t.zuvielVoxel = static_cast<std::int64_t>(zuviel);
+      t.restVoxel = static_cast<std::int64_t>(rest);
+      v.vergleich = t;
+    }
+    v.rohteilWeichtAb = rohteil == "1";
+    z.vergleich = v;
+  }
+  return l.Text(z.bildVergleich) && l.Ende();
 }
 
 }  // namespace tessaro

@@ -1,10 +1,13 @@
 #pragma once
 // One row of the class report: what became of one main program.
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "Laufergebnis.h"
+#include "Vergleichsausgabe.h"
+#include "controller/simulation/Fenstergroessen.h"
 
 namespace tessaro {
 
@@ -20,6 +23,11 @@ struct Berichtszeile {
   std::vector<Werkzeugeintrag> werkzeuge;   // in the order first used
   std::vector<std::string> unterprogramme;  // the subprogram files the run opened
   std::string bildSchraeg, bildOben;        // relative to the report folder; empty: none
+  std::optional<Fenstergroesse> groesse;    // the size it was simulated at; none: not simulated
+  // With a sample solution: the comparison, or why there is none (absent when
+  // the program did not get as far as a run), and the top view of its picture.
+  std::optional<Vergleichsausgang> vergleich;
+  std::string bildVergleich;
 };
 
 // The small picture that goes with a picture of the row: "…_klein.png".

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <filesystem>
 
 #include "PngDatei.h"
 #include "controller/Steuerung.h"
@@ -59,22 +58,6 @@ bool BildwunschPruefen(const Bildwunsch& w, std::string& fehler) {
   }
   if (w.schnitt && !(w.ansicht && MitSchnitt(*w.ansicht))) {
     fehler = "--section braucht --view top, front oder side.";
-    return false;
-  }
-  return true;
-}
-
-bool BildzielPruefen(const Bildwunsch& w, std::string& fehler) {
-  if (w.png.empty()) return true;
-  namespace fs = std::filesystem;
-  const fs::path ziel(w.png), ordner = ziel.parent_path().empty() ? "." : ziel.parent_path();
-  std::error_code ec;
-  if (!fs::is_directory(ordner, ec)) {
-    fehler = w.png + ": der Ordner " + ordner.string() + " existiert nicht.";
-    return false;
-  }
-  if (fs::is_directory(ziel, ec)) {
-    fehler = w.png + ": ist ein Ordner.";
     return false;
   }
   return true;

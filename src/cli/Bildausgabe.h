@@ -25,8 +25,6 @@ bool BildoptionLesen(const std::string& option, const std::string& wert, Bildwun
                      std::string& fehler);
 // The options fit together; else a message.
 bool BildwunschPruefen(const Bildwunsch& w, std::string& fehler);
-// The folder of the file exists, checked before a long run; else a message.
-bool BildzielPruefen(const Bildwunsch& w, std::string& fehler);
 // After the run: draws the view into `bild`. False with a message when the
 // section lies outside the part or no blank was built.
 bool BildZeichnen(Steuerung& st, const Bildwunsch& w, Pixelpuffer& bild, std::string& fehler);

@@ -24,12 +24,14 @@ bool ElementeLaufen(Steuerung& st, std::int64_t satzGrenze,
   return true;
 }
 
-bool SimulationVorbereiten(Steuerung& st, std::int64_t satzGrenze, bool& ohneRohteil) {
-  ohneRohteil = false;
+bool SimulationVorbereiten(Steuerung& st, std::int64_t satzGrenze,
+                           const std::optional<Fensterlayout>& layout) {
   if (!Beginnen(st, satzGrenze)) return false;
+  // Only now is the setup of the program loaded.
+  st.werkstueck.SetzeFenster(layout ? *layout : LayoutFuer(st.einrichtung.SimFenster));
   if (!st.werkstueck.BaueWerkstueck()) {
-    ohneRohteil = true;
     st.pruefung.PHASESimulation_Aus();
+    st.meldungen.ZeigeLaufFehler();
     st.bahn.SatzGrenze = 0;
     return false;
   }
@@ -41,10 +43,18 @@ void SimulationLaufen(Steuerung& st) {
   st.bahn.SatzGrenze = 0;
 }
 
-bool Simulieren(Steuerung& st, std::int64_t satzGrenze, bool& ohneRohteil) {
-  if (!SimulationVorbereiten(st, satzGrenze, ohneRohteil)) return false;
+bool Simulieren(Steuerung& st, std::int64_t satzGrenze, const std::optional<Fensterlayout>& layout) {
+  if (!SimulationVorbereiten(st, satzGrenze, layout)) return false;
   SimulationLaufen(st);
   return true;
+}
+
+std::optional<Fensterlayout> GewaehltesLayout(std::optional<Fenstergroesse> groesse) {
+  return groesse ? std::optional(LayoutFuer(*groesse)) : std::nullopt;
+}
+
+bool Simulieren(Steuerung& st, std::int64_t satzGrenze, std::optional<Fenstergroesse> groesse) {
+  return Simulieren(st, satzGrenze, GewaehltesLayout(groesse));
 }
 
 }  // namespace tessaro

@@ -12,12 +12,14 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "Ausgabe.h"
 #include "Berichtsdateien.h"
+#include "Elementlauf.h"
 #include "Endestatus.h"
+#include "Musterloesung.h"
 #include "Programmbericht.h"
 #include "Programmsuche.h"
-#include "controller/Zahlwandlung.h"
-#include "controller/simulation/Statusanzeige.h"
+#include "controller/Zahlentexte.h"
 #include "files/Dateizugriff.h"
 
 namespace tessaro {
@@ -27,13 +29,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int MaxJobs = 256;
-
-bool ZahlLesen(const std::string& text, double& v) {
-  std::string t = text;
-  std::replace(t.begin(), t.end(), ',', '.');
-  const auto r = GleitzahlLesen(t.data(), t.data() + t.size(), v);
-  return r.ec == std::errc() && r.ptr == t.data() + t.size() && std::isfinite(v);
-}
 
 // A file name part that is safe in any folder and in a link.
 std::string Bildname(const fs::path& programm) {
@@ -64,6 +59,8 @@ Berichtszeile Abgebrochen(const std::string& programm, Auftragsende ende, const 
   else if (ende == Auftragsende::Speicherlimit)
     z.ergebnis.meldung = "Speichergrenze von " + std::to_string(g.bytes >> 20) +
                          " MB überschritten: Lauf abgebrochen.";
+  else if (ende == Auftragsende::VomSystemBeendet)
+    z.ergebnis.meldung = "Vom System beendet (Arbeitsspeicher erschöpft?): Lauf abgebrochen.";
   else
     z.ergebnis.meldung = "Interner Fehler: der Lauf ist abgestürzt.";
   return z;
@@ -74,7 +71,8 @@ Berichtszeile Abgebrochen(const std::string& programm, Auftragsende ende, const 
 bool BerichtsoptionenLesen(int argc, char** argv, Berichtsoptionen& o, std::string& fehler) {
   for (int i = 2; i < argc; ++i) {
     const std::string a = argv[i];
-    const bool mitWert = a == "--out" || a == "--size" || a == "--jobs" || a == "--limit";
+    const bool mitWert =
+        a == "--out" || a == "--size" || a == "--jobs" || a == "--limit" || a == "--reference";
     if (mitWert && i + 1 >= argc) return fehler = a + " braucht einen Wert.", false;
     if (a == "--json") {
       o.json = true;
@@ -82,9 +80,13 @@ bool BerichtsoptionenLesen(int argc, char** argv, Berichtsoptionen& o, std::stri
       o.nichtStreng = true;
     } else if (a == "--out") {
       o.ordner = argv[++i];
+    } else if (a == "--reference") {
+      o.referenz = argv[++i];
     } else if (a == "--size") {
-      if (!GroesseAusName(argv[++i], o.groesse))
+      Fenstergroesse g;
+      if (!GroesseAusName(argv[++i], g))
         return fehler = "--size braucht tiny, medium, large oder xxl.", false;
+      o.groesse = g;
     } else if (a == "--jobs") {
       const std::string w = argv[++i];
       const auto r = std::from_chars(w.data(), w.data() + w.size(), o.jobs);
@@ -111,15 +113,37 @@ int BerichtErstellen(const Berichtsoptionen& o) {
   const fs::path ziel = fs::absolute(o.ordner.empty() ? klasse / "bericht" : fs::path(o.ordner));
   std::vector<fs::path> programme;
   std::string fehler;
+  std::error_code ec;
   if (!HauptprogrammeSuchen(o.angaben, ziel, programme, fehler)) {
     std::cerr << fehler << "\n";
     return Bedienfehler;
+  }
+  // The sample is simulated once here; the workers share its zones.
+  Musterloesung muster;
+  std::optional<Fenstergroesse> groesse = o.groesse;
+  if (!o.referenz.empty()) {
+    // A sample in the class folder is no learner's program.
+    const fs::path referenz = fs::weakly_canonical(fs::absolute(o.referenz), ec);
+    std::erase_if(programme,
+                  [&](const fs::path& p) { return fs::weakly_canonical(p, ec) == referenz; });
+    if (!muster.Laden(o.referenz, o.nichtStreng, fehler)) {
+      std::cerr << fehler << "\n";
+      return Bedienfehler;
+    }
+    // Parts compare only at one size: without --size, the sample's setup decides for all.
+    groesse = o.groesse.value_or(muster.Setup().SimFenster);
+    if (!muster.Simulieren(LayoutFuer(*groesse), StandardSatzGrenze)) {
+      std::cerr << ErgebnisKlartext(muster.Ausgang());
+      return Bedienfehler;
+    }
+    muster.Vorbereiten(StandardToleranzMm);
+    muster.FeldFreigeben();  // the workers start without it
   }
   if (programme.empty()) {
     std::cerr << "Keine Hauptprogramme (.NC5) gefunden.\n";
     return Bedienfehler;
   }
-  std::error_code ec;
+
   fs::create_directories(ziel / "bilder", ec);
   if (ec) {
     std::cerr << "Berichtsordner kann nicht angelegt werden: " << ziel.string() << "\n";
@@ -133,14 +157,17 @@ int BerichtErstellen(const Berichtsoptionen& o) {
     a.programm = (relativ.empty() ? programme[i] : relativ).string();
     a.berichtsordner = ziel.string();
     a.bildstamm = "bilder/" + Nummer(i, programme.size()) + "_" + Bildname(programme[i]);
-    a.groesse = o.groesse;
+    a.groesse = groesse;
     a.nichtStreng = o.nichtStreng;
+    if (!o.referenz.empty()) a.muster = &muster;
     auftraege.push_back(std::move(a));
   }
 
   Klassenergebnis k;
   k.klasse = klasse.filename().string();
-  k.groesse = o.groesse;
+  k.groesse = groesse;
+  k.referenz = o.referenz;
+  k.toleranzMm = muster.ToleranzMm();
   k.zeilen.resize(auftraege.size());
   const int anzahl = static_cast<int>(auftraege.size());
   int fertig = 0;

@@ -7,6 +7,7 @@
 #include "Bildausgabe.h"
 #include "Elementlauf.h"
 #include "Laden.h"
+#include "Musterloesung.h"
 #include "PngDatei.h"
 #include "Programmquelle.h"
 #include "Vorschaubild.h"
@@ -18,7 +19,7 @@ namespace tessaro {
 namespace {
 
 Ergebnis Fehler(const std::string& meldung) {
-  return {"error", meldung, {}, 0, {}, {}, {}};
+  return {"error", meldung, {}, 0, {}, {}, {}, {}};
 }
 
 constexpr int Vorschaukante = 200;  // pixels
@@ -38,6 +39,20 @@ std::string Bild(Steuerung& st, const Berichtsauftrag& a, Ansicht ansicht, const
   return geschrieben ? datei : std::string();
 }
 
+// After the learner's own pictures, as the comparison puts material back into the part.
+void Vergleichen(const Musterloesung& m, const Berichtsauftrag& a, Steuerung& st,
+                 Berichtszeile& z) {
+  Vergleichsausgang v{{}, false, m.ToleranzMm(), m.Bearbeitungszeit(), m.Zeittext()};
+  // As compare, which looks at the blank before the run.
+  v.rohteilWeichtAb = !GleichesRohteil(st.einrichtung.rohteil, m.Setup().rohteil);
+  if (!v.rohteilWeichtAb && (z.ergebnis.art == "ok" || z.ergebnis.art == "warning")) {
+    v.vergleich = m.Vergleichen(st, st);
+    v.rohteilWeichtAb = !v.vergleich;
+    if (v.vergleich) z.bildVergleich = Bild(st, a, Ansicht::Oben, "vergleich");
+  }
+  z.vergleich = v;
+}
+
 }  // namespace
 
 Berichtszeile ProgrammBerichten(const Berichtsauftrag& a) {
@@ -52,7 +67,7 @@ Berichtszeile ProgrammBerichten(const Berichtsauftrag& a) {
   auto st = std::make_unique<Steuerung>(*quelle);
   st->StrengPALAus = a.nichtStreng;
   st->pruefung.SpeedBtn_SyntaxPrClick();
-  const auto pruefung = ErgebnisLesen(*quelle, Laufart::Pruefung, true, false);
+  const auto pruefung = ErgebnisLesen(*quelle, Laufart::Pruefung, true);
   if (!pruefung || pruefung->art == "error") {
     z.ergebnis = pruefung ? *pruefung : Fehler("Prüfung wurde nicht gestartet.");
     return z;
@@ -64,10 +79,9 @@ Berichtszeile ProgrammBerichten(const Berichtsauftrag& a) {
     if (e.Art == 'T' && std::find(werkzeuge.begin(), werkzeuge.end(), e.Nummer) == werkzeuge.end())
       werkzeuge.push_back(e.Nummer);
   };
-  st->werkstueck.SetzeFenster(LayoutFuer(a.groesse));
-  bool ohneRohteil = false;
-  const bool gelaufen = Simulieren(*st, StandardSatzGrenze, ohneRohteil);
-  const auto lauf = ErgebnisLesen(*quelle, Laufart::Simulation, gelaufen, ohneRohteil);
+  const bool gelaufen = Simulieren(*st, StandardSatzGrenze, a.groesse);
+  z.groesse = a.groesse.value_or(st->einrichtung.SimFenster);
+  const auto lauf = ErgebnisLesen(*quelle, Laufart::Simulation, gelaufen);
   if (!lauf)
     z.ergebnis = Fehler("Lauf wurde nicht gestartet.");
   else if (lauf->art == "ok" && pruefung->art == "warning")
@@ -87,6 +101,7 @@ Berichtszeile ProgrammBerichten(const Berichtsauftrag& a) {
     z.bildSchraeg = Bild(*st, a, Ansicht::Schraeg, "schraeg");
     z.bildOben = Bild(*st, a, Ansicht::Oben, "oben");
   }
+  if (a.muster) Vergleichen(*a.muster, a, *st, z);
   return z;
 }
 

@@ -6,6 +6,7 @@
 #include <exception>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,11 @@
 #include "Endestatus.h"
 #include "Klassenbericht.h"
 #include "Laden.h"
+#include "Musterloesung.h"
 #include "Programmquelle.h"
+#include "Teilausgabe.h"
+#include "Vergleichsbefehl.h"
+#include "Zieldatei.h"
 #include "controller/Steuerung.h"
 #include "controller/UIMeldung.h"
 #include "controller/simulation/Fenstergroessen.h"
@@ -34,18 +39,25 @@ const char* const Gebrauch =
     "[--size tiny|medium|large|xxl]\n"
     "                              [--view oblique|below|top|front|side] [--section N] "
     "[--png FILE]\n"
-    "                              MAIN.NC5 [SUB.NC6 ...]\n"
+    "                              [--stl FILE] MAIN.NC5 [SUB.NC6 ...]\n"
+    "        tessaro5-cli compare  [--json] [--no-strict] [--max-blocks N] "
+    "[--size tiny|medium|large|xxl]\n"
+    "                              [--tolerance MM] [--view V] [--section MM] [--png FILE]\n"
+    "                              REFERENCE.NC5 PROGRAM.NC5 [SUB.NC6 ...]\n"
     "        tessaro5-cli report   [--json] [--no-strict] [--out DIR] [--size "
     "tiny|medium|large|xxl]\n"
-    "                              [--jobs N] [--limit SECONDS] FOLDER|MAIN.NC5 ...\n";
+    "                              [--jobs N] [--limit SECONDS] [--reference REFERENCE.NC5]\n"
+    "                              FOLDER|MAIN.NC5 ...\n";
 
 struct Optionen {
   std::string befehl;
   bool json = false;
   bool nichtStreng = false;
   std::int64_t satzGrenze = StandardSatzGrenze;
-  Fenstergroesse groesse = Fenstergroesse::Gross;
+  std::optional<Fenstergroesse> groesse;  // none: the size the setup chose
+  double toleranzMm = StandardToleranzMm;
   Bildwunsch bild;
+  std::string stl;
   std::vector<std::string> dateien;
 };
 
@@ -60,7 +72,9 @@ bool OptionenLesen(int argc, char** argv, Optionen& o, std::string& fehler) {
     return false;
   }
   o.befehl = argv[1];
-  if (o.befehl != "check" && o.befehl != "elements" && o.befehl != "simulate") {
+  const bool mitBild = o.befehl == "simulate" || o.befehl == "compare";
+  if (o.befehl != "check" && o.befehl != "elements" && o.befehl != "simulate" &&
+      o.befehl != "compare") {
     fehler = "Unbekannter Befehl: " + o.befehl;
     return false;
   }
@@ -73,49 +87,63 @@ bool OptionenLesen(int argc, char** argv, Optionen& o, std::string& fehler) {
     else if (a == "--max-blocks" && o.befehl != "check") {
       if (i + 1 >= argc || !SatzGrenzeLesen(argv[++i], o.satzGrenze))
         return fehler = "--max-blocks braucht eine positive ganze Zahl.", false;
-    } else if (a == "--size" && o.befehl == "simulate") {
-      if (i + 1 >= argc || !GroesseAusName(argv[++i], o.groesse))
+    } else if (a == "--size" && mitBild) {
+      Fenstergroesse g;
+      if (i + 1 >= argc || !GroesseAusName(argv[++i], g))
         return fehler = "--size braucht tiny, medium, large oder xxl.", false;
-    } else if ((a == "--view" || a == "--section" || a == "--png") && o.befehl == "simulate") {
+      o.groesse = g;
+    } else if (a == "--tolerance" && o.befehl == "compare") {
+      if (i + 1 >= argc || !ZahlLesen(argv[++i], o.toleranzMm) || o.toleranzMm < 0)
+        return fehler = "--tolerance braucht eine Zahl (mm) ab 0.", false;
+    } else if ((a == "--view" || a == "--section" || a == "--png") && mitBild) {
       if (i + 1 >= argc) return fehler = a + " braucht einen Wert.", false;
       if (!BildoptionLesen(a, argv[++i], o.bild, fehler)) return false;
+    } else if (a == "--stl" && o.befehl == "simulate") {
+      if (i + 1 >= argc) return fehler = a + " braucht einen Wert.", false;
+      o.stl = argv[++i];
     } else if (a.size() > 1 && a[0] == '-' && a != "-")
       return fehler = "Unbekannte Option: " + a, false;
     else
       o.dateien.push_back(a);
   }
   if (o.dateien.empty()) return fehler = "Programmdatei fehlt.", false;
-  if (static_cast<int>(o.dateien.size()) > MaxProgramme)
+  if (o.befehl == "compare" && o.dateien.size() < 2)
+    return fehler = "compare braucht die Musterlösung und das Programm.", false;
+  // The sample solution is not one of the learner's programs.
+  if (static_cast<int>(o.dateien.size()) - (o.befehl == "compare") > MaxProgramme)
     return fehler = UIMeldung(2) + std::to_string(MaxProgramme) + " Programme " + UIMeldung(3),
            false;
   return BildwunschPruefen(o.bild, fehler);
 }
 
 void Ausgeben(const Optionen& o, const Ergebnis& e) {
-  const bool mitOrt = !e.datei.empty();
-  if (o.json) {
-    std::cout << "{" << ErgebnisJsonFelder(e) << "}\n";
-    return;
-  }
-  if (!mitOrt)
-    std::cout << Zeilenumbrueche(e.meldung) << "\n";
-  else
-    std::cout << e.datei << ":" << e.zeile << ": " << (e.art == "warning" ? "Hinweis: " : "")
-              << Zeilenumbrueche(e.meldung) << "\n"
-              << e.quelltext << "\n";
-  if (e.zeit) std::cout << "Bearbeitungszeit: " << e.zeittext << "\n";
+  std::cout << (o.json ? "{" + ErgebnisJsonFelder(e) + "}\n" : ErgebnisKlartext(e));
+}
+
+int Vergleichen(const Optionen& o) {
+  Vergleichsauftrag a;
+  a.muster = o.dateien.front();
+  a.dateien.assign(o.dateien.begin() + 1, o.dateien.end());
+  a.json = o.json;
+  a.nichtStreng = o.nichtStreng;
+  a.satzGrenze = o.satzGrenze;
+  a.groesse = o.groesse;
+  a.toleranzMm = o.toleranzMm;
+  a.bild = o.bild;
+  return VergleichAusfuehren(a);
 }
 
 int Laufen(const Optionen& o) {
+  if (o.befehl == "compare") return Vergleichen(o);
   auto quelle = std::make_unique<Programmquelle>();
   std::string fehler;
   if (!ProgrammeLaden(o.dateien, *quelle, fehler)) {
     std::cerr << fehler << "\n";
     return Bedienfehler;
   }
-  std::string bildfehler;
-  if (!BildzielPruefen(o.bild, bildfehler)) {
-    std::cerr << bildfehler << "\n";
+  std::string dateifehler;
+  if (!ZielPruefen(o.bild.png, dateifehler) || !ZielPruefen(o.stl, dateifehler)) {
+    std::cerr << dateifehler << "\n";
     return Bedienfehler;
   }
   auto st = std::make_unique<Steuerung>(*quelle);
@@ -123,7 +151,7 @@ int Laufen(const Optionen& o) {
   const Laufauftrag auftrag{o.befehl == "check" ? Laufart::Pruefung
                             : simulieren        ? Laufart::Simulation
                                                 : Laufart::Elemente,
-                            o.nichtStreng, o.satzGrenze, o.groesse};
+                            o.nichtStreng, o.satzGrenze, o.groesse, simulieren && o.json};
   // Every element reaching the simulation queue is listed as it reaches it.
   const auto e = BefehlAusfuehren(*st, *quelle, auftrag, [&](const TMaschinenElement& el) {
     const bool bekannt = el.Programm >= 0 && el.Programm < quelle->ProgrammAnzahl();
@@ -138,8 +166,12 @@ int Laufen(const Optionen& o) {
     return InternerFehler;
   }
   Ausgeben(o, *e);
-  if (simulieren && !o.bild.png.empty() && !BildSchreiben(*st, o.bild, bildfehler)) {
-    std::cerr << bildfehler << "\n";
+  if (simulieren && !o.bild.png.empty() && !BildSchreiben(*st, o.bild, dateifehler)) {
+    std::cerr << dateifehler << "\n";
+    return Bedienfehler;
+  }
+  if (simulieren && !o.stl.empty() && !TeilSchreiben(*st, o.stl, dateifehler)) {
+    std::cerr << dateifehler << "\n";
     return Bedienfehler;
   }
   return e->art == "error" ? ProgrammFehler : Ok;
@@ -147,6 +179,10 @@ int Laufen(const Optionen& o) {
 
 int Ausfuehren(int argc, char** argv) {
   std::string fehler;
+  if (argc == 2 && std::string(argv[1]) == "--help") {
+    std::cout << Gebrauch << "        tessaro5-cli --help\n";
+    return Ok;
+  }
   if (argc >= 2 && std::string(argv[1]) == "report") {
     Berichtsoptionen b;
     if (!BerichtsoptionenLesen(argc, argv, b, fehler)) {

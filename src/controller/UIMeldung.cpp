@@ -44,8 +44,9 @@ const std::string& UIMeldung(int n) {
       "",
       "Kein Text markiert!",
       "Simulationsbildschirm verkleinern",
-      // No web address belongs to this project; the info window names its help instead.
-      "",
+      // No web address belongs to this project: the info window states the licence
+      // under which the program may be passed on, and names its help.
+      "Freie Software unter der\nGNU GPL, Version 3 oder später",
       "",
       "", "", "", "", "", "",
   };

@@ -1,6 +1,8 @@
 #include "Zahlwandlung.h"
 
+#include <algorithm>
 #include <charconv>
+#include <vector>
 
 namespace tessaro {
 
@@ -12,11 +14,11 @@ std::string KuerzesterText(double v) {
   return std::string(puffer, r.ptr);
 }
 
-std::string StellenText(double v, int stellen) {
-  char puffer[40];
-  const auto r =
-      std::to_chars(puffer, puffer + sizeof puffer, v, std::chars_format::general, stellen);
-  return std::string(puffer, r.ec == std::errc() ? r.ptr : puffer);
+std::string StellenText(double v, int stellen, std::chars_format format) {
+  // The largest double has 309 digits before the point.
+  std::vector<char> puffer(static_cast<std::size_t>(std::max(stellen, 0)) + 330);
+  const auto r = std::to_chars(puffer.data(), puffer.data() + puffer.size(), v, format, stellen);
+  return std::string(puffer.data(), r.ec == std::errc() ? r.ptr : puffer.data());
 }
 
 Zahlgelesen GleitzahlLesen(const char* anfang, const char* ende, double& v) {
@@ -30,8 +32,8 @@ std::string KuerzesterText(double v) {
   return cbibliothek::KuerzesterText(v);
 }
 
-std::string StellenText(double v, int stellen) {
-  return cbibliothek::StellenText(v, stellen);
+std::string StellenText(double v, int stellen, std::chars_format format) {
+  return cbibliothek::StellenText(v, stellen, format);
 }
 
 Zahlgelesen GleitzahlLesen(const char* anfang, const char* ende, double& v) {

@@ -3,6 +3,7 @@
 // std::from_chars do it. The libc++ of the WebAssembly toolchain has only
 // their integer forms; there the same results come from the C library.
 
+#include <charconv>
 #include <string>
 #include <system_error>
 
@@ -11,9 +12,12 @@ namespace tessaro {
 // The shortest text that reads back as the same double (std::to_chars(v)).
 std::string KuerzesterText(double v);
 
-// `stellen` significant digits, fixed or with an exponent, whichever
-// printf's %g would choose (std::to_chars(v, general, stellen)).
-std::string StellenText(double v, int stellen);
+// As std::to_chars(v, format, stellen) and printf's %.*g, %.*e and %.*f:
+// general (`stellen` significant digits, fixed or with an exponent, whichever
+// is shorter), scientific or fixed (`stellen` digits after the point). Hex
+// is not among them.
+std::string StellenText(double v, int stellen,
+                        std::chars_format format = std::chars_format::general);
 
 // Reads a double from [anfang, ende) as std::from_chars does: an optional
 // minus, digits with an optional point and exponent, or inf and nan.
@@ -28,7 +32,7 @@ Zahlgelesen GleitzahlLesen(const char* anfang, const char* ende, double& v);
 // to std::to_chars and std::from_chars.
 namespace cbibliothek {
 std::string KuerzesterText(double v);
-std::string StellenText(double v, int stellen);
+std::string StellenText(double v, int stellen, std::chars_format format);
 Zahlgelesen GleitzahlLesen(const char* anfang, const char* ende, double& v);
 }  // namespace cbibliothek
 

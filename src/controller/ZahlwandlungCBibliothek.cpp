@@ -105,10 +105,13 @@ std::string KuerzesterText(double v) {
   return wiss.size() < fest.size() ? wiss : fest;
 }
 
-std::string StellenText(double v, int stellen) {
-  char puffer[40];
-  std::snprintf(puffer, sizeof puffer, "%.*g", stellen, v);
-  return puffer;
+std::string StellenText(double v, int stellen, std::chars_format format) {
+  const char* const art = format == std::chars_format::fixed        ? "%.*f"
+                          : format == std::chars_format::scientific ? "%.*e"
+                                                                    : "%.*g";
+  std::string s(static_cast<std::size_t>(std::snprintf(nullptr, 0, art, stellen, v)), '\0');
+  std::snprintf(s.data(), s.size() + 1, art, stellen, v);
+  return s;
 }
 
 Zahlgelesen GleitzahlLesen(const char* anfang, const char* ende, double& v) {

@@ -15,10 +15,13 @@ using tessaro::Laufauftrag;
 using tessaro::Sitzung;
 
 namespace {
-// art: 0 check, 1 elements, 2 simulate; groesse: 0 tiny .. 3 xxl; satzGrenze 0: none.
+// art: 0 check, 1 elements, 2 simulate; groesse: 0 tiny .. 3 xxl, else the
+// size the setup chose; satzGrenze 0: none. Results as tessaro5-cli --json
+// gives them: a simulation's with the volumes of the part.
 Laufauftrag Auftrag(int art, int nichtStreng, double satzGrenze, int groesse) {
   Laufauftrag a;
   a.art = art == 0 ? Laufart::Pruefung : art == 1 ? Laufart::Elemente : Laufart::Simulation;
+  a.mitVolumen = true;
   a.nichtStreng = nichtStreng != 0;
   a.satzGrenze =
       std::isfinite(satzGrenze) && satzGrenze > 0 ? static_cast<std::int64_t>(satzGrenze) : 0;

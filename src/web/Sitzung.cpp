@@ -67,11 +67,10 @@ const std::string& Sitzung::LaufBeginnen(const Laufauftrag& a) {
   }
   NeueSteuerung();
   ende_.reset();
-  bool ohneRohteil = false;
-  if (!SimulationAufbauen(*st_, a, ohneRohteil)) {
-    antwort_ =
-        "{\"gestartet\": false, \"ergebnis\": " +
-        ErgebnisJson(LaufErgebnis(*st_, ui_, Laufart::Simulation, false, ohneRohteil), true) + "}";
+  if (!SimulationAufbauen(*st_, a)) {
+    antwort_ = "{\"gestartet\": false, \"ergebnis\": " +
+               ErgebnisJson(LaufErgebnis(*st_, ui_, Laufart::Simulation, false, false), true) +
+               "}";
     return antwort_;
   }
   laeuft_ = true;
@@ -84,7 +83,8 @@ void Sitzung::Lauf() {
   ui_.Scheibenweise(true);
   SimulationLaufen(*st_);
   ui_.Scheibenweise(false);
-  ende_ = LaufErgebnis(*st_, ui_, Laufart::Simulation, true, false);
+  // As simulate --json gives it, with the volumes of the part.
+  ende_ = LaufErgebnis(*st_, ui_, Laufart::Simulation, true, true);
   laeuft_ = false;
 }
 

@@ -7,7 +7,7 @@
 //   const t = await ladeTessaro();            // node: ladeTessaro({ wasmBinary })
 //   const programme = [{ name: 'TEIL.NC5', text }, { name: 'UP1.NC6', bytes }];
 //   t.check(programme)                         // {result, message, file, line, source}
-//   t.simulate(programme, { size: 'medium' })  // ... machining_time_min, status
+//   t.simulate(programme, { size: 'medium' })  // ... machining_time_min, volumes, status
 //   t.bild({ ansicht: 'top', schnitt: '12,5' })   // {breite, hoehe, rgba}
 //   const lauf = t.lauf(programme);            // the window's run, a slice per frame:
 //   lauf.scheibe({ ms: 12 }); lauf.bild(); lauf.leertaste(); ...
@@ -24,7 +24,9 @@ export async function ladeTessaro(optionen = {}) {
   return new Tessaro(await TessaroKern(optionen));
 }
 
-function groesse(name = 'large') {
+// Without a size, the one the main program's setup block chose (large without a block).
+function groesse(name) {
+  if (name === undefined) return -1;
   const i = Groessen.indexOf(name);
   if (i < 0) throw new RangeError(`size: ${Groessen.join(', ')}`);
   return i;
@@ -39,17 +41,18 @@ export class Tessaro {
 
   // The programs as texts or file bytes (Uint8Array); the first is the main program.
   check(programme, { nichtStreng = false } = {}) {
-    return this.#befehl('check', programme, nichtStreng, 0, 'large')[0];
+    return this.#befehl('check', programme, nichtStreng, 0)[0];
   }
 
   // Every element reaching the simulation, then the result object.
   elements(programme, { nichtStreng = false, maxBlocks = Standardgrenze } = {}) {
-    const zeilen = this.#befehl('elements', programme, nichtStreng, maxBlocks, 'large');
+    const zeilen = this.#befehl('elements', programme, nichtStreng, maxBlocks);
     return { elemente: zeilen.slice(0, -1), ergebnis: zeilen[zeilen.length - 1] };
   }
 
-  // At full speed; the result object with the status fields, the pictures from bild().
-  simulate(programme, { nichtStreng = false, maxBlocks = Standardgrenze, size = 'large' } = {}) {
+  // At full speed; the result object of simulate --json (with the machining time and
+  // the volumes of the part) and the status fields, the pictures from bild().
+  simulate(programme, { nichtStreng = false, maxBlocks = Standardgrenze, size } = {}) {
     return this.#befehl('simulate', programme, nichtStreng, maxBlocks, size)[0];
   }
 
@@ -66,7 +69,7 @@ export class Tessaro {
 
   // The run of the simulation window on the programs: a Lauf, or the result
   // object when it could not start (no blank, a block error at the start).
-  lauf(programme, { nichtStreng = false, maxBlocks = 0, size = 'large' } = {}) {
+  lauf(programme, { nichtStreng = false, maxBlocks = 0, size } = {}) {
     this.#programme(programme);
     const k = this.kern;
     const antwort = JSON.parse(k.UTF8ToString(

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "Dialoge.h"
+#include "Zellenraster.h"
 #include "controller/einrichtung/Eingabefelder.h"
 
 namespace tessaro {
@@ -73,7 +74,7 @@ class TKonturvorschau : public QWidget {
 TPnlAussenkontur::TPnlAussenkontur(Dialoge& dialoge, QWidget* eltern)
     : QFrame(eltern),
       dialoge_(dialoge),
-      StringGrid(new QTableWidget(0, 3, this)),
+      StringGrid(new TZellenRaster(0, 3, this)),
       Lbl_maxHoehe(new QLabel(this)),
       Lbl_maxDurchm(new QLabel(this)),
       vorschau_(new TKonturvorschau(this)) {
@@ -150,6 +151,8 @@ void TPnlAussenkontur::Oeffnen(const Tabelle& tabelle, const Konturgrenzen& gren
   setGeometry(parentWidget()->rect());
   show();
   raise();
+  // The first value to give is the diameter at the top.
+  StringGrid->setCurrentCell(0, 2);
   StringGrid->setFocus();
 }
 
@@ -183,6 +186,9 @@ void TPnlAussenkontur::Bt_neuPktClick() {
   tabelle_.insert(tabelle_.begin() + z + 1, std::array<std::string, 3>{});
   Zeigen();
   Markieren(z + 1);
+  // The numbers typed next belong to the new point, not to the buttons.
+  StringGrid->setFocus();
+  StringGrid->edit(StringGrid->currentIndex());
 }
 
 void TPnlAussenkontur::Bt_loeschPktClick() {

@@ -8,6 +8,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QWidget>
+#include <QWindow>
 #include <cctype>
 
 #include "HilfeFenster.h"
@@ -74,13 +75,12 @@ THilfeFenster* THilfe::Fenster() const {
 void THilfe::ZeigeHilfe(int thema) {
   if (!fenster_) fenster_ = new THilfeFenster(ordner_);
   fenster_->ThemaZeigen(thema);
-  // Over a modal dialog the help must be modal itself, or it takes no input.
+  // A modal dialog blocks every window but those that belong to it. Over such
+  // a dialog the help belongs to it, so both take input side by side; made
+  // modal itself, the help would lock the dialog until it was closed.
   const QWidget* modal = QApplication::activeModalWidget();
-  const Qt::WindowModality art = modal && modal != fenster_ ? Qt::ApplicationModal : Qt::NonModal;
-  if (fenster_->windowModality() != art) {
-    fenster_->hide();
-    fenster_->setWindowModality(art);
-  }
+  fenster_->winId();  // the window handle exists from here on
+  fenster_->windowHandle()->setTransientParent(modal ? modal->windowHandle() : nullptr);
   fenster_->show();
   fenster_->raise();
   fenster_->activateWindow();

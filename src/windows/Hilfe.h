@@ -26,10 +26,13 @@ constexpr int Extras = 115;
 constexpr int Nummerieren = 116;  // the numbering panel
 constexpr int Editor = 118;
 constexpr int Simulation = 120;
+constexpr int DreiD = 121;  // the 3D view of the finished part
+constexpr int Stl = 123;    // saving the part as STL
 constexpr int Info = 122;
 constexpr int Befehle = 124;
 constexpr int Suchen = 126;     // the search box
 constexpr int Parameter = 128;  // parameter list and watched parameter
+constexpr int Vergleich = 130;  // the comparison with the sample solution
 constexpr int Nullpunkte = 132;
 // Pages of the G words, the catalogue messages; the M words lie at 2000 + n.
 constexpr int GBefehl(int n) {

@@ -3,9 +3,11 @@
 #include <QDir>
 #include <QFile>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSplitter>
 #include <QTextBrowser>
@@ -50,10 +52,17 @@ THilfeFenster::THilfeFenster(QString ordner, QWidget* parent)
   teiler->addWidget(browser_);
   teiler->setStretchFactor(1, 1);
   teiler->setSizes({220, 640});
-  auto* layout = new QHBoxLayout(this);
+  auto* schliessen = new QPushButton("Schließen", this);
+  schliessen->setObjectName("BitBtnSchliessen");
+  auto* knoepfe = new QHBoxLayout;
+  knoepfe->addStretch();
+  knoepfe->addWidget(schliessen);
+  auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(4, 4, 4, 4);
-  layout->addWidget(teiler);
+  layout->addWidget(teiler, 1);
+  layout->addLayout(knoepfe);
 
+  connect(schliessen, &QPushButton::clicked, this, &QWidget::close);
   connect(suchfeld_, &QLineEdit::textChanged, this, &THilfeFenster::SucheAnzeigen);
   connect(treffer_, &QListWidget::currentRowChanged, this, [this](int zeile) {
     if (zeile >= 0) ThemaZeigen(treffer_->item(zeile)->data(Qt::UserRole).toInt());
@@ -63,6 +72,13 @@ THilfeFenster::THilfeFenster(QString ordner, QWidget* parent)
     const int n = quelle.fileName().section('.', 0, 0).toInt(&ok);
     if (ok) thema_ = n;
   });
+}
+
+void THilfeFenster::keyPressEvent(QKeyEvent* ereignis) {
+  if (ereignis->key() == Qt::Key_Escape)
+    close();
+  else
+    QWidget::keyPressEvent(ereignis);
 }
 
 bool THilfeFenster::ThemaZeigen(int thema) {

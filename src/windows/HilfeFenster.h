@@ -1,11 +1,13 @@
 #pragma once
 // The help window: numbered HTML topics from the help folder (topic n is the
-// page n.html), with links between them and a search over all topics.
+// page n.html), with links between them and a search over all topics. Esc and
+// its "Schließen" button close it.
 
 #include <QString>
 #include <QWidget>
 #include <vector>
 
+class QKeyEvent;
 class QLineEdit;
 class QListWidget;
 class QTextBrowser;
@@ -23,6 +25,9 @@ class THilfeFenster : public QWidget {
   QString Titel() const;
   // The topics whose text holds every word of `suche`, in the order of their numbers.
   std::vector<int> Suchen(const QString& suche);
+
+ protected:
+  void keyPressEvent(QKeyEvent* ereignis) override;
 
  private:
   struct Seite {

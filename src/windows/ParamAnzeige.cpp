@@ -1,6 +1,7 @@
 #include "ParamAnzeige.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -9,6 +10,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "Hilfe.h"
 
@@ -17,6 +19,8 @@ namespace tessaro {
 namespace {
 
 const QColor Hintergrund(218, 228, 219);
+constexpr int ListenBreite = 152;
+constexpr QSize PanelGroesse(242, 81);
 
 void Einfaerben(QWidget* w) {
   w->setAutoFillBackground(true);
@@ -26,8 +30,11 @@ void Einfaerben(QWidget* w) {
   w->setPalette(p);
 }
 
+// A narrow face where the system has one; the list and the panel make room
+// for whatever face they get.
 QFont ArialNarrow(int pixel) {
-  QFont f("Arial Narrow");
+  QFont f;
+  f.setFamilies({"Arial Narrow", "Liberation Sans Narrow", "DejaVu Sans Condensed"});
   f.setPixelSize(pixel);
   return f;
 }
@@ -39,7 +46,7 @@ TMemoParamList::TMemoParamList(QWidget* parent, QWidget* tasten)
   setObjectName("MemoParamList");
   HilfeAnbinden(this, HilfeThema::Parameter);
   setReadOnly(true);
-  setFixedWidth(152);
+  setFixedWidth(ListenBreite);
   Einfaerben(this);
   setFont(ArialNarrow(16));
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -52,6 +59,7 @@ void TMemoParamList::Fuellen(const std::vector<std::string>& zeilen, int markier
   QString text;
   for (const std::string& z : zeilen) text += QString::fromStdString(z) + '\n';
   setPlainText(text);
+  BreiteAnpassen();
   show();
   if (markiert < 0) return;
   QTextCursor c(document()->findBlockByNumber(markiert));
@@ -59,6 +67,19 @@ void TMemoParamList::Fuellen(const std::vector<std::string>& zeilen, int markier
   setTextCursor(c);
   ensureCursorVisible();
   setFocus();
+}
+
+// At least the usual width, and as wide as the widest line up to a third of
+// the window, so the heading and the values are not cut.
+void TMemoParamList::BreiteAnpassen() {
+  const QFontMetrics fm(font());
+  int breitest = 0;
+  for (QTextBlock b = document()->begin(); b.isValid(); b = b.next())
+    breitest = std::max(breitest, fm.horizontalAdvance(b.text()));
+  const int rand = 2 * frameWidth() + 2 * static_cast<int>(document()->documentMargin()) +
+                   verticalScrollBar()->sizeHint().width() + cursorWidth();
+  const int hoechstens = parentWidget()->width() / 3;
+  setFixedWidth(std::max(ListenBreite, std::min(breitest + rand, hoechstens)));
 }
 
 void TMemoParamList::mouseDoubleClickEvent(QMouseEvent*) {
@@ -89,7 +110,7 @@ TPnlParam::TPnlParam(QWidget* parent) : QFrame(parent), LabelParam(new QLabel(th
   Einfaerben(this);
   setFrameShape(QFrame::Panel);
   setFrameShadow(QFrame::Raised);
-  setGeometry(192, 32, 242, 81);
+  setGeometry(QRect(QPoint(192, 32), PanelGroesse));
   LabelParam->setObjectName("LabelParam");
   LabelParam->setFont(ArialNarrow(21));
   QPalette p = LabelParam->palette();
@@ -106,13 +127,24 @@ TPnlParam::TPnlParam(QWidget* parent) : QFrame(parent), LabelParam(new QLabel(th
 
 void TPnlParam::Zeigen(int n, const QString& text) {
   beobachtet_ = n;
-  LabelParam->setText(text);
   show();
   raise();
+  Aktualisieren(text);
 }
 
-void TPnlParam::Aktualisieren(const QString& text) const {
+// The panel grows with its text so a long value is read in full; it keeps at
+// least its usual size, and a text wider than the window wraps at its blanks.
+void TPnlParam::Aktualisieren(const QString& text) {
   LabelParam->setText(text);
+  LabelParam->setWordWrap(false);
+  layout()->activate();
+  QSize groesse = sizeHint().expandedTo(PanelGroesse);
+  const int frei = parentWidget()->width() - x();
+  if (groesse.width() > frei) {
+    LabelParam->setWordWrap(true);
+    groesse = QSize(frei, std::max(PanelGroesse.height(), layout()->totalHeightForWidth(frei)));
+  }
+  resize(groesse);
 }
 
 void TPnlParam::mousePressEvent(QMouseEvent*) {

@@ -27,6 +27,8 @@ class TMemoParamList : public QPlainTextEdit {
   void keyPressEvent(QKeyEvent* e) override;
 
  private:
+  void BreiteAnpassen();
+
   QWidget* tasten_;
 };
 
@@ -37,7 +39,7 @@ class TPnlParam : public QFrame {
 
   // Shows `text` for parameter n and watches n from now on.
   void Zeigen(int n, const QString& text);
-  void Aktualisieren(const QString& text) const;
+  void Aktualisieren(const QString& text);
   int Beobachtet() const { return beobachtet_; }
 
  protected:

@@ -10,6 +10,7 @@
 
 #include "Hilfe.h"
 #include "Rueckfragen.h"
+#include "Zellenraster.h"
 
 namespace tessaro {
 
@@ -26,7 +27,7 @@ const char* const Hinweis =
 TPnlNullpunkte::TPnlNullpunkte(QTabWidget* seiten, Dialoge& dialoge)
     : TUeberEditorPanel(seiten),
       dialoge_(dialoge),
-      StringGrid_Nullpunkte(new QTableWidget(Zeilen - 1, Spalten - 1, this)) {
+      StringGrid_Nullpunkte(new TZellenRaster(Zeilen - 1, Spalten - 1, this)) {
   setObjectName("Panel_Nullpunkte");
   HilfeAnbinden(this, HilfeThema::Nullpunkte);
   setToolTip(QString(Hinweis).replace("\r\n", "\n"));
@@ -40,7 +41,6 @@ TPnlNullpunkte::TPnlNullpunkte(QTabWidget* seiten, Dialoge& dialoge)
       "* A, B und C sind Winkel um die feststehenden Raumachsen,\n"
       "  solange G170 nicht verwendet wird, und Achswinkel, sobald G170 verwendet wird.");
   StringGrid_Nullpunkte->setObjectName("StringGrid_Nullpunkte");
-  StringGrid_Nullpunkte->setEditTriggers(QAbstractItemView::AllEditTriggers);
   StringGrid_Nullpunkte->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
   StringGrid_Nullpunkte->horizontalHeader()->setSectionResizeMode(Spalten - 2,
                                                                   QHeaderView::Interactive);

@@ -57,9 +57,12 @@ Antwort QtDialoge::Frage(Dialogart art, const QString& titel, const QString& tex
                          const std::vector<Knopf>& knoepfe) {
   QMessageBox box(Symbol(art), titel, text, QMessageBox::NoButton, eltern_);
   std::vector<std::pair<QAbstractButton*, Antwort>> zuordnung;
-  for (const Knopf& k : knoepfe)
-    zuordnung.emplace_back(box.addButton(QString::fromStdString(k.text), QMessageBox::ActionRole),
-                           k.antwort);
+  for (const Knopf& k : knoepfe) {
+    QAbstractButton* knopf = box.addButton(QString::fromStdString(k.text), QMessageBox::ActionRole);
+    // Esc answers "abbrechen", as people expect of a question that offers it.
+    if (k.antwort == Antwort::Abbrechen) box.setEscapeButton(knopf);
+    zuordnung.emplace_back(knopf, k.antwort);
+  }
   box.exec();
   for (const auto& [knopf, antwort] : zuordnung)
     if (box.clickedButton() == knopf) return antwort;

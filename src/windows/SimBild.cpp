@@ -17,16 +17,21 @@ QImage Umhuellen(const Pixelpuffer& p) {
 }
 }  // namespace
 
-TSimBild::TSimBild(Bildaufbau& bilder, QWidget* parent) : QWidget(parent), bilder_(bilder) {
+TSimBild::TSimBild(Bildaufbau& bilder, QWidget* parent) : QWidget(parent), bilder_(&bilder) {
   setObjectName("ZeichenBild");
   setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void TSimBild::Quelle(Bildaufbau& bilder) {
+  bilder_ = &bilder;
+  update();
 }
 
 void TSimBild::paintEvent(QPaintEvent*) {
   QPainter m(this);
   m.fillRect(rect(), parentWidget()->palette().color(QPalette::Window));
-  const std::vector<Bildebene> ebenen = bilder_.Ebenen();
-  const Pixelpuffer& flaeche = bilder_.ZeichenBild;
+  const std::vector<Bildebene> ebenen = bilder_->Ebenen();
+  const Pixelpuffer& flaeche = bilder_->ZeichenBild;
   const QRect bereich(Bildaufbau::Rand, Bildaufbau::Rand, flaeche.Breite(), flaeche.Hoehe());
   if (bereich.isEmpty()) return;
   m.fillRect(bereich, Hintergrundfarbe);

@@ -12,12 +12,14 @@ class TSimBild : public QWidget {
   Q_OBJECT
  public:
   TSimBild(Bildaufbau& bilder, QWidget* parent);
+  // Paints these pictures from now on (the comparison's, or the run's again).
+  void Quelle(Bildaufbau& bilder);
 
  protected:
   void paintEvent(QPaintEvent* e) override;
 
  private:
-  Bildaufbau& bilder_;
+  Bildaufbau* bilder_;
 };
 
 }  // namespace tessaro

@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <algorithm>
 
 #include "SimSchieber.h"
 #include "controller/simulation/Statusanzeige.h"
@@ -67,16 +68,19 @@ void TPnlSimU::resizeEvent(QResizeEvent*) {
   zeile_->setGeometry(6, 0, zeilenPanel_->width() - 12, m.zeileHoehe);
   const int oben = m.zeileHoehe + 4;
   const int hoehe = std::min(m.knopfHoehe, height() - oben - 2);
+  // A window narrower than its arrangement expects takes the room from the speed panel.
+  const int geschwBreite = std::clamp(width() - 4 * Rand - m.knopfBreite - m.auswahlBreite,
+                                      m.knopfBreite, m.geschwBreite);
   int x = Rand;
-  geschw_->setGeometry(x, oben, m.geschwBreite, hoehe);
-  x += m.geschwBreite + Rand;
+  geschw_->setGeometry(x, oben, geschwBreite, hoehe);
+  x += geschwBreite + Rand;
   halt_->setGeometry(x, oben, m.knopfBreite, hoehe);
   weiter_->setGeometry(x, oben, m.knopfBreite, hoehe);
   x += m.knopfBreite + Rand;
   folgesatz_->setGeometry(x, oben, m.auswahlBreite, hoehe / 2);
   einzelsatz_->setGeometry(x, oben + hoehe / 2, m.auswahlBreite, hoehe / 2);
   x += m.auswahlBreite + Rand;
-  einzelS_->setGeometry(x, oben, m.einzelBreite, hoehe);
+  einzelS_->setGeometry(x, oben, std::min(m.einzelBreite, width() - x - Rand), hoehe);
 }
 
 void TPnlSimU::Zeigen(const Simulationsstatus& s) {

@@ -1,5 +1,6 @@
 #include "SimSchieber.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMouseEvent>
 
@@ -11,6 +12,14 @@ namespace {
 constexpr int SchieberBreite = 33;
 // A click beside the slider moves it this far; with another button further.
 constexpr int KlickSchritt = 4, KlickSchrittWeit = 10;
+// The caption's largest and smallest size in points.
+constexpr int SchriftGross = 7, SchriftKlein = 5;
+
+bool Passt(const QLabel* l, const QFont& schrift) {
+  const QRect platz = l->contentsRect();
+  return platz.contains(
+      QFontMetrics(schrift).boundingRect(platz, l->alignment() | Qt::TextWordWrap, l->text()));
+}
 }  // namespace
 
 TPnlSimGeschw::TPnlSimGeschw(QWidget* parent) : QFrame(parent) {
@@ -22,10 +31,11 @@ TPnlSimGeschw::TPnlSimGeschw(QWidget* parent) : QFrame(parent) {
   QPalette pal = palette();
   pal.setColor(QPalette::Window, QColor(250, 250, 235));
   setPalette(pal);
-  beschriftung_ = new QLabel("-   <<     Simulationsgeschwindigkeit     >>     +", this);
+  // In a narrow panel the caption breaks at the soft hyphen of its long word.
+  beschriftung_ = new QLabel("-   <<     Simulations\u00ADgeschwindigkeit     >>     +", this);
   beschriftung_->setObjectName("PnlSimGeschwText");
   beschriftung_->setAlignment(Qt::AlignCenter);
-  beschriftung_->setFont(QFont("Arial", 7));
+  beschriftung_->setWordWrap(true);
   beschriftung_->setAttribute(Qt::WA_TransparentForMouseEvents);
   schieber_ = new QLabel(this);
   schieber_->setObjectName("ImgSchieben");
@@ -41,8 +51,17 @@ void TPnlSimGeschw::Zeigen(int position) {
   schieber_->move(position, 0);
 }
 
+// The largest font with which the whole caption, "-" and "+" too, fits the panel.
+void TPnlSimGeschw::BeschriftungEinpassen() {
+  beschriftung_->setGeometry(contentsRect());
+  QFont schrift("Arial", SchriftGross, QFont::Normal);  // thin strokes read better this small
+  while (schrift.pointSize() > SchriftKlein && !Passt(beschriftung_, schrift))
+    schrift.setPointSize(schrift.pointSize() - 1);
+  beschriftung_->setFont(schrift);
+}
+
 void TPnlSimGeschw::resizeEvent(QResizeEvent*) {
-  beschriftung_->setGeometry(rect());
+  BeschriftungEinpassen();
   schieber_->setPixmap(SymbolSchieber(SchieberBreite, height()));
   schieber_->resize(SchieberBreite, height());
   schieber_->move(position_, 0);

@@ -27,6 +27,8 @@ class TPnlSimGeschw : public QFrame {
   void resizeEvent(QResizeEvent* e) override;
 
  private:
+  void BeschriftungEinpassen();
+
   QLabel* beschriftung_;
   QLabel* schieber_;
   int position_ = 0;

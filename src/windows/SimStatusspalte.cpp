@@ -154,9 +154,12 @@ TPnlSimR::TPnlSimR(QWidget* parent) : QFrame(parent) {
   spalte->addStretch(1);
   ansichten_ = new QFrame(this);
   ansichten_->setObjectName("Pnl_Ansicht");
-  auto* al = new QHBoxLayout(ansichten_);
-  al->setContentsMargins(0, 0, 0, 0);
+  auto* reihen = new QVBoxLayout(ansichten_);
+  reihen->setContentsMargins(0, 0, 0, 0);
+  reihen->setSpacing(2);
+  auto* al = new QHBoxLayout;
   al->setSpacing(1);
+  reihen->addLayout(al);
   const struct {
     Ansicht ansicht;
     const char *name, *hinweis;
@@ -234,6 +237,19 @@ void TPnlSimR::Anordnen(bool kompakt) {
 
 void TPnlSimR::AnsichtenZeigen(bool sichtbar) {
   ansichten_->setVisible(sichtbar);
+}
+
+void TPnlSimR::UnterAnsichten(QWidget* w) {
+  auto* spalte = static_cast<QVBoxLayout*>(layout());
+  spalte->insertWidget(spalte->indexOf(ansichten_) + 1, w);
+}
+
+void TPnlSimR::AnsichtenErgaenzen(QAbstractButton* knopf, bool eigeneZeile) {
+  auto* reihen = static_cast<QVBoxLayout*>(ansichten_->layout());
+  if (eigeneZeile)
+    reihen->addWidget(knopf);
+  else
+    static_cast<QHBoxLayout*>(reihen->itemAt(0)->layout())->addWidget(knopf);
 }
 
 QToolButton* TPnlSimR::Ansichtsknopf(Ansicht a) const {

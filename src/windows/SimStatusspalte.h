@@ -30,6 +30,11 @@ class TPnlSimR : public QFrame {
   void Zeigen(const Simulationsstatus& s);
   void Anordnen(bool kompakt);
   void AnsichtenZeigen(bool sichtbar);
+  // A button that belongs with the views goes below them; its owner shows it.
+  void UnterAnsichten(QWidget* w);
+  // A further button for the finished part, shown with the view buttons:
+  // beside them, or in a row of its own below them.
+  void AnsichtenErgaenzen(QAbstractButton* knopf, bool eigeneZeile);
 
   // The view buttons in the order oblique, below, top, front, side.
   QToolButton* Ansichtsknopf(Ansicht a) const;

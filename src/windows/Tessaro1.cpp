@@ -44,7 +44,7 @@ TTessaro_Main::TTessaro_Main(Dialoge& dialoge, QString einstellungsDatei, QWidge
   reihe->addWidget(seiten_, 1);
   layout->addLayout(reihe, 1);
   setCentralWidget(mitte);
-  sim_ = new TSimFstr(st_, this);
+  sim_ = new TSimFstr(st_, dialoge_, this);
 
   BefehleAnlegen();
   BearbeitenAnlegen(mitte);

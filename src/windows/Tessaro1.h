@@ -184,6 +184,10 @@ class TTessaro_Main : public QMainWindow {
   // for it, then the simulation. F7 comes here directly, or through the
   // workpiece dialog's OK when the setup asks for the dialog first.
   void SimulationNachVoreinstellung();
+  // A run reads the programs line by line and selects the line it runs: while
+  // it goes, no editor takes a change (typing is refused with the beep). The
+  // undo history stays as it was.
+  void EditorenSperren(bool gesperrt);
 
   Dialoge& dialoge_;
   FensterBedienung port_;

@@ -12,6 +12,7 @@
 #include "SuchBox.h"
 #include "Tessaro1.h"
 #include "TessaroSim.h"
+#include "controller/Zahlentexte.h"
 #include "controller/language/FehlerKatalog.h"
 #include "controller/language/Parameteranzeige.h"
 #include "myObjecte.h"
@@ -161,8 +162,8 @@ void TTessaro_Main::MenuItemParamClick() {
                      Q(std::string(1, p) + w.rest + " ist (noch) NICHT definiert!"));
     return;
   }
-  pnlParam_->Zeigen(w.nummer,
-                    Q(std::string(1, p) + w.rest + " = " + KurzWert(st_.parameter.Wert(w.nummer))));
+  pnlParam_->Zeigen(
+      w.nummer, Q(std::string(1, p) + w.rest + " = " + Dezimaltext(st_.parameter.Wert(w.nummer))));
 }
 
 void TTessaro_Main::MenuItemParamLClick(int n) {
@@ -188,7 +189,7 @@ void TTessaro_Main::ParameterGeaendert(int n, double wert) {
   if (memoParamList_->isVisible()) ParamListeFuellen(n);
   if (pnlParam_->isVisible() && pnlParam_->Beobachtet() == n)
     pnlParam_->Aktualisieren(Q(std::string(1, st_.dialekt.Parameter()) + " " + std::to_string(n) +
-                               "= " + KurzWert(wert)));
+                               "= " + Dezimaltext(wert)));
 }
 
 }  // namespace tessaro

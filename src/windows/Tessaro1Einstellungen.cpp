@@ -1,11 +1,13 @@
 // The settings file of the main window: read at start, written at exit.
 
+#include <QDebug>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
 
 #include "Tessaro1.h"
+#include "TessaroSim.h"
 #include "files/Dateizugriff.h"
 #include "myObjecte.h"
 
@@ -28,6 +30,22 @@ QColor Farbe(int wert) {
   return QColor(wert & 0xFF, (wert >> 8) & 0xFF, (wert >> 16) & 0xFF);
 }
 
+// A rectangle stored on a screen that is gone is moved onto the one there is.
+QRect AufBildschirm(const Fensterlage& l) {
+  QRect rechteck(l.Left, l.Top, l.Width, l.Height);
+  if (QScreen* bildschirm = QGuiApplication::primaryScreen();
+      bildschirm && !QGuiApplication::screenAt(rechteck.center())) {
+    const QRect frei = bildschirm->availableGeometry();
+    rechteck.setSize(rechteck.size().boundedTo(frei.size()));
+    rechteck.moveCenter(frei.center());
+  }
+  return rechteck;
+}
+
+Fensterlage Lage(const QRect& r) {
+  return {r.top(), r.height(), r.left(), r.width()};
+}
+
 }  // namespace
 
 void TTessaro_Main::EinstellungenLaden() {
@@ -40,26 +58,21 @@ void TTessaro_Main::EinstellungenLaden() {
 }
 
 void TTessaro_Main::FensterlageAnwenden() {
-  const Fensterlage& l = einst_.haupt;
-  QRect rechteck(l.Left, l.Top, l.Width, l.Height);
-  // A rectangle stored on a screen that is gone is moved onto the one there is.
-  if (QScreen* bildschirm = QGuiApplication::primaryScreen();
-      bildschirm && !QGuiApplication::screenAt(rechteck.center())) {
-    const QRect frei = bildschirm->availableGeometry();
-    rechteck.setSize(rechteck.size().boundedTo(frei.size()));
-    rechteck.moveCenter(frei.center());
-  }
-  setGeometry(rechteck);
+  setGeometry(AufBildschirm(einst_.haupt));
+  // Until a run chooses its size the simulation window keeps the remembered one.
+  sim_->setGeometry(AufBildschirm(einst_.simulation));
 }
 
 void TTessaro_Main::EinstellungenSichern() {
-  const QRect r = isMaximized() || isFullScreen() ? normalGeometry() : geometry();
-  einst_.haupt = {r.top(), r.height(), r.left(), r.width()};
+  einst_.haupt = Lage(isMaximized() || isFullScreen() ? normalGeometry() : geometry());
+  einst_.simulation = Lage(sim_->geometry());
   QDir().mkpath(QFileInfo(einstellungsDatei_).absolutePath());
   std::string fehler;
   // A settings file that cannot be written costs the person nothing but the
-  // window positions; the exit goes on.
-  DateiSchreiben(einstellungsDatei_.toStdString(), EinstellungenSchreiben(einst_), fehler);
+  // window positions: the exit goes on, and standard error says why.
+  if (!DateiSchreiben(einstellungsDatei_.toStdString(), EinstellungenSchreiben(einst_), fehler))
+    qWarning().noquote() << "Einstellungen nicht gespeichert, die bisherigen bleiben:"
+                         << QString::fromStdString(fehler);
 }
 
 }  // namespace tessaro

@@ -41,7 +41,7 @@ void Hilfeknopf(QToolBar* leiste, const char* name, const QString& text, const Q
 
 void TTessaro_Main::HilfeAnlegen() {
   hilfe_ = new THilfe(st_, DatenOrdner(QCoreApplication::applicationDirPath(), "help"), this);
-  info_ = new TFrmInfo(dialoge_, HilfeStartseite(), this);
+  info_ = new TFrmInfo(dialoge_, this);
   HilfeAnbinden(this, HilfeThema::Hauptfenster);
 
   connect(a_.drucken, &QAction::triggered, this, &TTessaro_Main::MenuDruckenClick);

@@ -3,6 +3,8 @@
 
 #include <Qsci/qsciscintilla.h>
 
+#include <QFileInfo>
+
 #include "Dialoge.h"
 #include "Tessaro1.h"
 #include "TessaroSim.h"
@@ -36,6 +38,9 @@ void TTessaro_Main::SimulationStarten() {
     return;
   }
   if (!st_.pruefung.SimulationBeginnen()) return;
+  const QString teil =
+      tab->DateiName.isEmpty() ? "Teil" : QFileInfo(tab->DateiName).completeBaseName();
+  sim_->TeilnameVorschlagen(tab->DateiPfad + teil + ".stl");
   FarbenAbgleichen();  // the run applied the program's dialect
   tab->WurdeSimuliert = true;
   tab->mySEdit()->setCursorPosition(0, 0);
@@ -51,9 +56,19 @@ void TTessaro_Main::SimulationNachVoreinstellung() {
     st_.meldungen.ZeigeLaufFehler();
     return;
   }
+  EditorenSperren(true);
+  // An internal fault that escapes the run must not leave the learner's programs locked.
+  struct Entsperren {
+    TTessaro_Main* fenster;
+    ~Entsperren() { fenster->EditorenSperren(false); }
+  } entsperren{this};
   sim_->LaufBeginnen();
   st_.simulation.StarteSimulation();
   sim_->LaufBeendet();
+}
+
+void TTessaro_Main::EditorenSperren(bool gesperrt) {
+  for (int i = 0; i < TabAnzahl(); ++i) Tab(i)->mySEdit()->setReadOnly(gesperrt);
 }
 
 void TTessaro_Main::SpeedBtn_SimBildClick() {

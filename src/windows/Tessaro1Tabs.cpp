@@ -40,6 +40,9 @@ TmyTabSheet* TTessaro_Main::TabAnlegen(bool hauptprogramm) {
   }
   auto* tab = new TmyTabSheet(hauptprogramm, st_.dialekt);
   tab->SchriftSetzen(editorSchrift_, schriftfarbe_);
+  // A program opened during a run (a subprogram it calls) is locked like the others.
+  tab->mySEdit()->setReadOnly(st_.pruefung.SimPhase);
+  connect(tab->mySEdit(), &QsciScintilla::SCN_MODIFYATTEMPTRO, this, [this] { dialoge_.Piep(); });
   const int index = seiten_->addTab(tab, QString());
   if (hauptprogramm)
     seiten_->setTabText(index, QString::fromStdString(UIMeldung(0)) + QString::number(index + 1));

@@ -120,8 +120,10 @@ void TFrmWk::RadioGroup1Click(int form) {
   BtAussenKontur->hide();
 }
 
+// The box is only ever checked for a tube; asking whether it is visible
+// would hide the button while the dialog itself is still hidden on opening.
 void TFrmWk::CheckBox_WkzAussenClick() {
-  BtAussenKontur->setVisible(CheckBox_WkzAussen->isVisible() && CheckBox_WkzAussen->isChecked());
+  BtAussenKontur->setVisible(CheckBox_WkzAussen->isChecked());
 }
 
 void TFrmWk::BtAussenKonturClick() {

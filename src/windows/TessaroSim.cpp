@@ -10,11 +10,13 @@
 #include <QToolButton>
 
 #include "Hilfe.h"
+#include "Sim3D.h"
 #include "SimBild.h"
 #include "SimLeiste.h"
 #include "SimSchieber.h"
 #include "SimStatusspalte.h"
 #include "SimSymbole.h"
+#include "SimVergleich.h"
 #include "controller/Steuerung.h"
 
 namespace tessaro {
@@ -43,7 +45,8 @@ QPushButton* Endschild(QWidget* eltern, const char* name, const QString& text,
 }
 }  // namespace
 
-TSimFstr::TSimFstr(Steuerung& st, QWidget* parent) : QWidget(parent, Qt::Window), st_(st) {
+TSimFstr::TSimFstr(Steuerung& st, Dialoge& dialoge, QWidget* parent)
+    : QWidget(parent, Qt::Window), st_(st), dialoge_(dialoge) {
   setObjectName("SimFstr");
   HilfeAnbinden(this, HilfeThema::Simulation);
   setWindowTitle(" Tessaro5 - Simulation ");
@@ -58,6 +61,8 @@ TSimFstr::TSimFstr(Steuerung& st, QWidget* parent) : QWidget(parent, Qt::Window)
   bild_ = new TSimBild(st_.bilder, this);
   rechts_ = new TPnlSimR(this);
   unten_ = new TPnlSimU(this);
+  vergleich_ = new TSimVergleich(st_, dialoge, *this);
+  rechts_->UnterAnsichten(vergleich_->Knopf());
   auto textfeld = [this](const char* name) {
     auto* l = new QLabel(this);
     l->setObjectName(name);
@@ -83,6 +88,7 @@ TSimFstr::TSimFstr(Steuerung& st, QWidget* parent) : QWidget(parent, Qt::Window)
     schnitte_[i]->setFocusPolicy(Qt::NoFocus);
     schnitte_[i]->hide();
   }
+  DreiDEinrichten();
   Verbinden();
   rechts_->AnsichtenZeigen(false);
   resize(layout_.breite, layout_.hoehe);
@@ -133,18 +139,25 @@ void TSimFstr::Anordnen() {
   setMaximumSize(MaxBreite, MaxHoehe);
   const int links = l.breite - l.rechtsBreite, oben = l.hoehe - l.untenHoehe;
   bild_->setGeometry(0, 0, links, oben);
+  if (dreiD_) dreiD_->setGeometry(bild_->geometry());
   rechts_->setGeometry(links, 0, l.rechtsBreite, l.hoehe);
   rechts_->Anordnen(l.kompakt);
   unten_->setGeometry(0, oben, links, l.untenHoehe);
   unten_->Anordnen(l.kompakt);
   hinweis_->setGeometry(8, 6, links - 16, 18);
   zyklus_->setGeometry(8, 24, links - 16, 18);
+  vergleich_->Zeile()->setGeometry(8, 44, links - 48, 36);
   for (QPushButton* k : {abbruch_, fertig_})
     k->move((links - k->width()) / 2, oben - k->height() - 12);  // below the part, not over it
-  st_.tempo.SchieberBereich = unten_->geschwindigkeit()->Bereich();
-  // Before the slider is first moved it stands where the driver's starting speed lies.
-  if (schieber_ < 0) schieber_ = st_.tempo.SchieberBereich / 3 + 1;
-  schieber_ = std::min(schieber_, st_.tempo.SchieberBereich);
+  const int vorher = st_.tempo.SchieberBereich;
+  const int bereich = unten_->geschwindigkeit()->Bereich();
+  st_.tempo.SchieberBereich = bereich;
+  // Before the slider is first moved it stands where the driver's starting speed
+  // lies; a panel of another width keeps it at the same share of its way.
+  if (schieber_ < 0)
+    schieber_ = bereich / 3 + 1;
+  else if (vorher > 0)
+    schieber_ = std::min(schieber_ * bereich / vorher, bereich);
   unten_->geschwindigkeit()->Zeigen(schieber_);
 }
 
@@ -157,7 +170,9 @@ void TSimFstr::SchieberAuf(int position) {
 
 void TSimFstr::LaufBeginnen() {
   laeuft_ = true;
+  vergleich_->Verlassen();
   for (QScrollBar* s : schnitte_) s->hide();
+  if (dreiD_) dreiD_->hide();
   rechts_->AnsichtenZeigen(false);
   show();
   raise();
@@ -173,6 +188,7 @@ void TSimFstr::LaufBeendet() {
 }
 
 void TSimFstr::Verbergen() {
+  vergleich_->Verlassen();
   fertig_->hide();
   hide();
 }
@@ -203,6 +219,7 @@ void TSimFstr::StatusZeigen() {
   zyklus_->setText(QString::fromStdString(s.Zyklus));
   const bool ende = s.Ende != Simulationsende::Laeuft;
   rechts_->AnsichtenZeigen(ende);
+  vergleich_->Knopf()->setVisible(s.Ende == Simulationsende::Fertig);
   abbruch_->setVisible(s.Ende == Simulationsende::Abbruch);
   fertig_->setVisible(s.Ende == Simulationsende::Fertig && st_.simulation.Beendet);
   kollision_->setVisible(s.Ende == Simulationsende::Abbruch && s.Kollidiert);

@@ -3,7 +3,9 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 
+#include "Sim3D.h"
 #include "SimBild.h"
+#include "SimVergleich.h"
 #include "TessaroSim.h"
 #include "controller/Steuerung.h"
 
@@ -22,13 +24,18 @@ int Schnittleiste(Ansicht a) {
 constexpr int LeistenBreite = 18, LeistenZugabe = 51;
 }  // namespace
 
+Bildaufbau& TSimFstr::Bilder() {
+  return vergleich_->Bilder();
+}
+
 void TSimFstr::AnsichtZeigen(Ansicht a) {
   for (QScrollBar* s : schnitte_) s->hide();
-  st_.bilder.ZeigeAnsicht(a);
+  if (dreiD_) dreiD_->hide();
+  Bilder().ZeigeAnsicht(a);
   const int i = Schnittleiste(a);
   if (i >= 0) {
     QScrollBar* s = schnitte_[i];
-    const int max = st_.bilder.schnitt.SchnittMax(a);
+    const int max = Bilder().schnitt.SchnittMax(a);
     {
       const QSignalBlocker still(s);
       s->setRange(0, max);
@@ -44,8 +51,20 @@ void TSimFstr::AnsichtZeigen(Ansicht a) {
 }
 
 void TSimFstr::SchnittGeaendert(Ansicht a, int p) {
-  st_.bilder.ZeigeAnsicht(a, p);
+  Bilder().ZeigeAnsicht(a, p);
   bild_->update();
+}
+
+void TSimFstr::BildquelleGewechselt() {
+  bild_->Quelle(Bilder());
+}
+
+void TSimFstr::AnsichtErneuern(Ansicht a) {
+  const int i = Schnittleiste(a);
+  const bool geschnitten = i >= 0 && schnitte_[i]->isVisibleTo(this);
+  const int p = geschnitten ? schnitte_[i]->value() : 0;
+  AnsichtZeigen(a);
+  if (geschnitten && p != schnitte_[i]->value()) schnitte_[i]->setValue(p);
 }
 
 }  // namespace tessaro

@@ -9,6 +9,7 @@
 
 #include "Dialoge.h"
 #include "Rueckfragen.h"
+#include "Zellenraster.h"
 #include "controller/UIMeldung.h"
 #include "controller/einrichtung/Werkzeugkatalog.h"
 
@@ -25,8 +26,8 @@ constexpr int Verborgen[] = {SpTyp, SpL1Faktor, SpD2Faktor, 10};
 TWkzTabelle::TWkzTabelle(Dialoge& dialoge, QWidget* eltern)
     : QWidget(eltern),
       dialoge_(dialoge),
-      StringGrid1(new QTableWidget(WerkzeugTypAnzahl, 3, this)),
-      StringGrid2(new QTableWidget(0, WerkzeugSpalten, this)) {
+      StringGrid1(new TZellenRaster(WerkzeugTypAnzahl, 3, this)),
+      StringGrid2(new TZellenRaster(0, WerkzeugSpalten, this)) {
   StringGrid1->setObjectName("StringGrid1");
   StringGrid1->setHorizontalHeaderLabels({"Nr.", "Werkzeugtyp", "Zähne"});
   StringGrid1->verticalHeader()->hide();

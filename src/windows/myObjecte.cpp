@@ -83,10 +83,14 @@ void TmyTabSheet::ZeilenLaden(const std::vector<std::string>& zeilen) {
     if (i > 0) text += '\n';
     text += zeilen[i];
   }
+  // Loading fills a locked editor too: the lock keeps out typing, not the file.
+  const bool nurLesen = mySEdit_->isReadOnly();
+  mySEdit_->setReadOnly(false);
   // Appended with its length, so bytes such as NUL survive.
   mySEdit_->SendScintilla(QsciScintilla::SCI_CLEARALL);
   mySEdit_->SendScintilla(QsciScintilla::SCI_APPENDTEXT, static_cast<uintptr_t>(text.size()),
                           text.data());
+  mySEdit_->setReadOnly(nurLesen);
   mySEdit_->SendScintilla(QsciScintilla::SCI_EMPTYUNDOBUFFER);
   mySEdit_->SendScintilla(QsciScintilla::SCI_GOTOPOS, 0UL);
   SetzeVeraendert(false);

@@ -63,7 +63,7 @@ long long FreierSpeicherMiB() {
   return static_cast<long long>(sysconf(_SC_AVPHYS_PAGES)) * sysconf(_SC_PAGESIZE) / 1048576;
 }
 
-TFrmInfo::TFrmInfo(Dialoge& dialoge, const QString& adresse, QWidget* parent)
+TFrmInfo::TFrmInfo(Dialoge& dialoge, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), dialoge_(dialoge) {
   setObjectName("FrmInfo");
   setWindowTitle("Tessaro5     Info");
@@ -130,8 +130,7 @@ TFrmInfo::TFrmInfo(Dialoge& dialoge, const QString& adresse, QWidget* parent)
   Memo1->setPalette(memo);
   Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
-  const QString text39 = QString::fromStdString(UIMeldung(39));
-  Edit1 = new QLineEdit(text39.isEmpty() ? adresse : text39, this);
+  Edit1 = new QLineEdit(QString::fromStdString(UIMeldung(39)), this);
   Edit1->setObjectName("Edit1");
   Edit1->setReadOnly(true);
   Edit1->setFrame(false);
@@ -145,6 +144,9 @@ TFrmInfo::TFrmInfo(Dialoge& dialoge, const QString& adresse, QWidget* parent)
   Edit1->setPalette(p);
   Edit1->setGeometry(8, 336, 382, 22);
   Edit1->installEventFilter(this);
+  // A path of this machine would mean nothing to the person reading it: without
+  // an address of the project's own the field is left out.
+  Edit1->setVisible(!Edit1->text().isEmpty());
 
   Timer1 = new QTimer(this);
   Timer1->setObjectName("Timer1");

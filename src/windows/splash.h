@@ -20,8 +20,7 @@ long long FreierSpeicherMiB();
 class TFrmInfo : public QDialog {
   Q_OBJECT
  public:
-  // `adresse` is shown in the link field when the texts name no web address.
-  TFrmInfo(Dialoge& dialoge, const QString& adresse, QWidget* parent = nullptr);
+  TFrmInfo(Dialoge& dialoge, QWidget* parent = nullptr);
 
   void Timer1Timer();
   void Edit1Click();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <map>
 #include <string>
@@ -46,6 +47,13 @@ const std::vector<Fall> AlleFaelle = {
      },
      Auftragsende::Speicherlimit, ""},
     {"crashes", []() -> std::string { std::abort(); }, Auftragsende::Absturz, ""},
+    // As the out-of-memory killer ends a job: SIGKILL long before the time is up.
+    {"killed by the system",
+     []() -> std::string {
+       raise(SIGKILL);
+       return "nie";
+     },
+     Auftragsende::VomSystemBeendet, ""},
     {"returns nothing", [] { return std::string(); }, Auftragsende::Fertig, ""},
 };
 

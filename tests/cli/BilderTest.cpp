@@ -104,6 +104,27 @@ TEST_F(BilderTest, PictureHasTheDrawingAreaOfTheWindowSize) {
   }
 }
 
+// The picture a teacher gets is the one the learner saw: the window size the
+// program's setup chose ("winzig", line 1 after the marker *#+~), unless --size says otherwise.
+TEST_F(BilderTest, PictureHasTheSizeTheSetupChoseUnlessToldOtherwise) {
+  std::string programm = Lesen(Quellen / "tests/cases/bilder/ringnut/MAIN.NC5");
+  const std::string marke = "\xC3\xB6\xC3\x98\xC2\xAE\r\n";
+  const std::size_t zweite = programm.find(marke, marke.size());
+  ASSERT_NE(zweite, std::string::npos);
+  programm.insert(zweite, "*#+~\r\n7\r\n0\r\nWkzDlg_aus\r\n");
+  std::ofstream(tmp / "WINZIG.NC5", std::ios::binary) << programm;
+  for (const auto& [groesse, breite, hoehe] :
+       {std::tuple{"", 335, 439}, std::tuple{"--size medium ", 585, 585}}) {
+    const fs::path bild = tmp / "bild.png";
+    const Ausgabe a = Cli(tmp, std::string(groesse) + "--png '" + bild.string() + "' WINZIG.NC5");
+    ASSERT_EQ(a.exitcode, 0) << a.text;
+    Pixelpuffer p;
+    ASSERT_TRUE(PngLesen(bild.string(), p));
+    EXPECT_EQ(p.Breite(), breite) << groesse;
+    EXPECT_EQ(p.Hoehe(), hoehe) << groesse;
+  }
+}
+
 // A run that ends in an error still gives the picture of the state at the abort.
 TEST_F(BilderTest, RunErrorStillWritesThePictureAndExitsWithOne) {
   const fs::path bild = tmp / "abbruch.png";
@@ -139,9 +160,7 @@ TEST_F(BilderTest, FailedPicturesLeaveNoFileBehind) {
     EXPECT_EQ(a.exitcode, f.meldung.empty() ? 0 : 2) << f.optionen << "\n" << a.text;
     EXPECT_NE(a.text.find(f.meldung), std::string::npos) << f.optionen << "\n" << a.text;
   }
-  std::ifstream rein(alt);
-  std::string inhalt((std::istreambuf_iterator<char>(rein)), std::istreambuf_iterator<char>());
-  EXPECT_EQ(inhalt, "alt");
+  EXPECT_EQ(Lesen(alt), "alt");
   EXPECT_FALSE(fs::exists("/proc/tessaro5.png"));
   int dateien = 0;
   for (const auto& e : fs::directory_iterator(tmp)) {

@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include "support/CliAufruf.h"
@@ -13,15 +12,9 @@ namespace {
 
 using tessaro::test::Aufrufen;
 using tessaro::test::Ausgabe;
+using tessaro::test::Lesen;
 
 namespace fs = std::filesystem;
-
-std::string Lesen(const fs::path& p) {
-  std::ifstream f(p, std::ios::binary);
-  std::ostringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
 
 const fs::path Quellen = TESSARO_QUELLEN;
 
@@ -29,7 +22,7 @@ const fs::path Quellen = TESSARO_QUELLEN;
 // output in "erwartet" and the exit code in "exit".
 TEST(CliTest, GoldenCasesGiveTheirOutputAndExitCode) {
   int faelle = 0;
-  for (const char* befehl : {"check", "elements", "simulate"}) {
+  for (const char* befehl : {"check", "elements", "simulate", "compare"}) {
     for (const auto& eintrag : fs::directory_iterator(Quellen / "tests/cases" / befehl)) {
       const fs::path ordner = eintrag.path();
       const Ausgabe a = Aufrufen(ordner, std::string(befehl) + " " + Lesen(ordner / "aufruf"));
@@ -64,12 +57,20 @@ TEST(CliTest, UsageErrorsExitWithTwo) {
   EXPECT_EQ(Aufrufen(Quellen, "simulate --size riesig examples/KONTUR.NC5").exitcode, 2);
   EXPECT_EQ(Aufrufen(Quellen, "simulate --view top examples/KONTUR.NC5").exitcode, 2);
   EXPECT_EQ(Aufrufen(Quellen, "simulate --section 3 examples/KONTUR.NC5").exitcode, 2);
+  for (const char* aufruf : {"compare examples/KONTUR.NC5",
+                             "compare --tolerance -1 examples/KONTUR.NC5 examples/KONTUR.NC5",
+                             "compare --tolerance x examples/KONTUR.NC5 examples/KONTUR.NC5",
+                             "check --tolerance 1 examples/KONTUR.NC5"})
+    EXPECT_EQ(Aufrufen(Quellen, aufruf).exitcode, 2) << aufruf;
+  EXPECT_EQ(Aufrufen(Quellen, "simulate examples/KONTUR.NC5 --stl").exitcode, 2);
+  EXPECT_EQ(Aufrufen(Quellen, "check --stl x.stl examples/KONTUR.NC5").exitcode, 2);
 }
 
 TEST(CliTest, InvalidBytesStillGiveValidJson) {
   const fs::path ordner = fs::temp_directory_path() / "tessaro5_cli_test";
   fs::create_directories(ordner);
-  std::ofstream(ordner / "BINAER.NC5", std::ios::binary) << std::string("G1 X\xff\xfe\x01 5\r\n", 11);
+  std::ofstream(ordner / "BINAER.NC5", std::ios::binary)
+      << std::string("G1 X\xff\xfe\x01 5\r\n", 11);
   const Ausgabe a = Aufrufen(ordner, "check --json BINAER.NC5");
   EXPECT_EQ(a.exitcode, 1);
   EXPECT_EQ(a.text.find('\xff'), std::string::npos) << a.text;

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """tessaro5-cli report on a small class: every kind of result in the JSON and
 on the page, the page parsed back strictly, the pictures present, and the same
-report whatever the number of workers."""
+report whatever the number of workers; with a sample solution, every row
+carries the comparison that tessaro5-cli compare gives."""
 
 import html.parser
 import json
@@ -13,7 +14,17 @@ import tempfile
 import unittest
 
 CLI = None
-KLASSE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "cases", "report", "klasse")
+FAELLE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "cases", "report")
+KLASSE = os.path.join(FAELLE, "klasse")
+VERGLEICH = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "cases", "compare")
+# learner's program, the case folder it comes from, verdict (None: no comparison), result of compare
+VERGLEICHE = [
+    ("FEHLER.NC5", "fehler", None, "error"),
+    ("GLEICH.NC5", "gleich", "gleich", "ok"),
+    ("OHNELOCH.NC5", "nacharbeit", "Nacharbeit", "deviation"),
+    ("ROHTEIL.NC5", "rohteil", None, "error"),
+    ("TIEF.NC5", "ausschuss", "Ausschuss", "deviation"),
+]
 
 # program, result, message, file of the message, line, with pictures, subprograms
 ERWARTET = [
@@ -73,25 +84,37 @@ def bericht(ordner, *argumente):
     return lauf
 
 
-class ReportTest(unittest.TestCase):
+class Klassenordner(unittest.TestCase):
+    """A class in a folder of its own for the tests of a report, removed at the end."""
+
     @classmethod
-    def setUpClass(cls):
+    def anlegen(cls):
         cls.tmp = tempfile.mkdtemp(prefix="tessaro5_report_")
         cls.klasse = os.path.join(cls.tmp, "klasse")
+        cls.ziel = os.path.join(cls.klasse, "bericht")
+
+    @classmethod
+    def seite(cls):
+        with open(os.path.join(cls.ziel, "index.html"), encoding="utf-8") as f:
+            return f.read()
+
+    @classmethod
+    def tearDownClass(cls):
+        shutil.rmtree(cls.tmp)
+
+
+class ReportTest(Klassenordner):
+    @classmethod
+    def setUpClass(cls):
+        cls.anlegen()
         shutil.copytree(KLASSE, cls.klasse)
         os.symlink("nirgendwo", os.path.join(cls.klasse, "WEG.NC5"))
         cls.lauf1 = bericht(cls.tmp, "--size", "tiny", "--limit", "2", "--jobs", "1", "--json", "klasse")
         cls.lauf2 = bericht(cls.tmp, "--size", "tiny", "--limit", "2", "--jobs", "2",
                             "--out", "zweiter", "klasse")
-        cls.ziel = os.path.join(cls.klasse, "bericht")
         with open(os.path.join(cls.ziel, "bericht.json"), encoding="utf-8") as f:
             cls.json = json.load(f)
-        with open(os.path.join(cls.ziel, "index.html"), encoding="utf-8") as f:
-            cls.html = f.read()
-
-    @classmethod
-    def tearDownClass(cls):
-        shutil.rmtree(cls.tmp)
+        cls.html = cls.seite()
 
     def test_every_program_has_its_result(self):
         self.assertEqual(self.lauf1.returncode, 1, self.lauf1.stderr)
@@ -150,11 +173,84 @@ class ReportTest(unittest.TestCase):
             with open(os.path.join(self.ziel, pfad), "rb") as a, open(os.path.join(zweiter, pfad), "rb") as b:
                 self.assertEqual(a.read(), b.read(), pfad)
 
+    def test_each_program_at_the_size_its_setup_chose_unless_told(self):
+        # WINZIG.NC5 chose "winzig, aber schnell"; OHNE.NC5 has no setup block: "groß".
+        ordner = os.path.join(self.tmp, "groessen")
+        shutil.copytree(os.path.join(FAELLE, "groessen"), ordner)
+        # Against a sample, all run at the sample's size: parts compare only at one size.
+        for argumente, klasse, zeilen in ((["--json"], None, ["large", "tiny"]),
+                                          (["--json", "--size", "medium"], "medium", ["medium", "medium"]),
+                                          (["--json", "--reference", "WINZIG.NC5"], "tiny", ["tiny"])):
+            with self.subTest(argumente=argumente):
+                lauf = bericht(ordner, *argumente, ".")
+                self.assertEqual(lauf.returncode, 0, lauf.stderr)
+                j = json.loads(lauf.stdout)
+                self.assertEqual(j["size"], klasse)
+                self.assertEqual([z["size"] for z in j["programs"]], zeilen)
+                with open(os.path.join(ordner, "bericht", "index.html"), encoding="utf-8") as f:
+                    seite = f.read()
+                self.assertEqual("Fenstergröße \u201ewinzig, aber schnell\u201c</small>" in seite, klasse is None)
+        self.assertIsNone(next(z for z in self.json["programs"] if z["program"] == "SYNTAX.NC5")["size"])
+
     def test_usage_errors_exit_with_two(self):
         for argumente in ([], ["--jobs", "0", "klasse"], ["--limit", "-1", "klasse"], ["--size", "riesig", "klasse"],
                           ["fehlt"], ["--out"]):
             with self.subTest(argumente=argumente):
                 self.assertEqual(bericht(self.tmp, *argumente).returncode, 2)
+
+
+class ReportReferenceTest(Klassenordner):
+    """The sample lies in the class folder: it is the reference, not a row."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.anlegen()
+        os.mkdir(cls.klasse)
+        shutil.copy(os.path.join(VERGLEICH, "gleich", "MUSTER.NC5"), cls.klasse)
+        for programm, fall, _, _ in VERGLEICHE:
+            shutil.copy(os.path.join(VERGLEICH, fall, programm), cls.klasse)
+        cls.lauf = bericht(cls.tmp, "--size", "tiny", "--json", "--reference", "klasse/MUSTER.NC5", "klasse")
+        cls.html = cls.seite()
+
+    def test_rows_carry_what_compare_says(self):
+        self.assertEqual(self.lauf.returncode, 1, self.lauf.stderr)
+        daten = json.loads(self.lauf.stdout)
+        self.assertEqual(daten["reference"], "klasse/MUSTER.NC5")
+        zeilen = daten["programs"]
+        self.assertEqual([z["program"] for z in zeilen], [v[0] for v in VERGLEICHE])
+        for z, (programm, _, urteil, ergebnis) in zip(zeilen, VERGLEICHE):
+            with self.subTest(programm=programm):
+                compare = subprocess.run([CLI, "compare", "--json", "--size", "tiny", "MUSTER.NC5", programm],
+                                         cwd=self.klasse, capture_output=True, text=True)
+                self.assertEqual(z["compare"], json.loads(compare.stdout))
+                self.assertEqual((z["compare"]["result"], z["compare"].get("verdict")), (ergebnis, urteil))
+                bild = z["pictures"]["compare"]
+                self.assertEqual(bild is not None, urteil is not None)
+                if bild:
+                    for datei in (bild, z["thumbnails"]["compare"]):
+                        with open(os.path.join(self.ziel, datei), "rb") as f:
+                            self.assertEqual(f.read(8), b"\x89PNG\r\n\x1a\n")
+
+    def test_page_shows_the_verdicts(self):
+        leser = StrengerLeser()
+        leser.feed(self.html)
+        leser.close()
+        self.assertEqual(leser.offen, [])
+        for zellen, (programm, _, urteil, _) in zip(leser.zeilen, VERGLEICHE):
+            with self.subTest(programm=programm):
+                self.assertTrue(zellen[-2].startswith(urteil or "\u2013"), zellen[-2])
+        self.assertIn('<td class="Ausschuss" data-wert="2">', self.html)
+        self.assertIn("1 gleich, 1 Nacharbeit, 1 Ausschuss, 2 ohne Vergleich.", self.html)
+        self.assertIn("Das Rohteil weicht vom Rohteil der Musterlösung ab.", self.html)
+
+    def test_failing_sample_stops_the_report(self):
+        for muster, meldung in (("fehlt.NC5", "Musterlösung: Datei kann nicht gelesen werden"),
+                                ("klasse/FEHLER.NC5", "Musterlösung: Vorschub ist Null")):
+            with self.subTest(muster=muster):
+                lauf = bericht(self.tmp, "--size", "tiny", "--out", "anders", "--reference", muster, "klasse")
+                self.assertEqual(lauf.returncode, 2)
+                self.assertIn(meldung, lauf.stderr)
+                self.assertFalse(os.path.exists(os.path.join(self.tmp, "anders")))
 
 
 if __name__ == "__main__":

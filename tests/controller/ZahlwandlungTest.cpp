@@ -58,9 +58,10 @@ std::vector<double> Zahlen() {
   return z;
 }
 
-std::string Std(double v, int stellen = 0) {
-  char p[64];
-  const auto r = stellen ? std::to_chars(p, p + sizeof p, v, std::chars_format::general, stellen)
+std::string Std(double v, int stellen = 0,
+                std::chars_format format = std::chars_format::general) {
+  char p[400];
+  const auto r = stellen ? std::to_chars(p, p + sizeof p, v, format, stellen)
                          : std::to_chars(p, p + sizeof p, v);
   return std::string(p, r.ptr);
 }
@@ -68,8 +69,19 @@ std::string Std(double v, int stellen = 0) {
 TEST(ZahlwandlungTest, CLibraryTextsEqualToChars) {
   for (const double v : Zahlen()) {
     ASSERT_EQ(cbibliothek::KuerzesterText(v), Std(v)) << std::hexfloat << v;
-    ASSERT_EQ(cbibliothek::StellenText(v, 15), Std(v, 15)) << std::hexfloat << v;
+    ASSERT_EQ(cbibliothek::StellenText(v, 15, std::chars_format::general), Std(v, 15))
+        << std::hexfloat << v;
+    // The forms of the number texts: the digits with an exponent, rounded to decimals.
+    for (const int stellen : {3, 14})
+      for (const auto format : {std::chars_format::scientific, std::chars_format::fixed})
+        ASSERT_EQ(cbibliothek::StellenText(v, stellen, format), Std(v, stellen, format))
+            << std::hexfloat << v << " " << stellen;
   }
+  // The standard library's forms, up to the longest text a double can need.
+  EXPECT_EQ(StellenText(-1234.5678, 2, std::chars_format::fixed), "-1234.57");
+  EXPECT_EQ(StellenText(0.000123456, 2, std::chars_format::scientific), "1.23e-04");
+  EXPECT_EQ(StellenText(std::numeric_limits<double>::max(), 3, std::chars_format::fixed).size(),
+            309u + 4u);
   EXPECT_EQ(cbibliothek::KuerzesterText(INFINITY), Std(INFINITY));
   EXPECT_EQ(cbibliothek::KuerzesterText(-INFINITY), Std(-INFINITY));
 }

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cstdio>
+#include <fstream>
+#include <sstream>
 
 namespace tessaro::test {
 
@@ -15,6 +17,13 @@ Ausgabe Aufrufen(const std::filesystem::path& ordner, const std::string& argumen
   pclose(p);
   const std::size_t at = text.rfind('@');
   return {text.substr(0, at), std::stoi(text.substr(at + 1))};
+}
+
+std::string Lesen(const std::filesystem::path& datei) {
+  std::ifstream f(datei, std::ios::binary);
+  std::ostringstream s;
+  s << f.rdbuf();
+  return s.str();
 }
 
 }  // namespace tessaro::test

@@ -35,8 +35,7 @@ Simulationsprobe::Simulationsprobe(std::vector<std::string> programm) : lauf(std
 }
 
 std::string Simulationsprobe::Simulieren() {
-  bool ohneRohteil = false;
-  tessaro::Simulieren(st(), StandardSatzGrenze, ohneRohteil);
+  tessaro::Simulieren(st(), StandardSatzGrenze, Fenstergroesse::Winzig);
   const std::string e = lauf.Ergebnis();
   return e == "nichts" ? "ok" : e;
 }

@@ -27,7 +27,7 @@ function aufrufen(ordner, programm, argumente) {
 
 const lesen = (datei) => readFileSync(datei, 'utf8');
 
-for (const befehl of ['check', 'elements', 'simulate']) {
+for (const befehl of ['check', 'elements', 'simulate', 'compare']) {
   for (const fall of readdirSync(join(faelle, befehl)).sort()) {
     test(`${befehl} ${fall}`, () => {
       const ordner = join(faelle, befehl, fall);
@@ -53,6 +53,32 @@ for (const fall of readdirSync(join(faelle, 'bilder')).sort()) {
     });
   }
 }
+
+// The part is made of voxel coordinates and their sizes, with no sines in between.
+test('simulate --stl writes the native file byte for byte', () => {
+  const ordner = join(quellen, 'examples');
+  for (const name of readdirSync(ordner).filter((n) => n.endsWith('.NC5')).sort()) {
+    const nativ = join(tmp, `${name}_nativ.stl`), wasm = join(tmp, `${name}_wasm.stl`);
+    const argumente = (stl) => `simulate --size tiny --stl '${stl}' ${name}`;
+    assert.equal(aufrufen(ordner, `'${nativeCli}'`, argumente(nativ)).exitcode, 0);
+    const a = aufrufen(ordner, `node '${nodeCli}'`, argumente(wasm));
+    assert.equal(a.exitcode, 0, a.text);
+    assert.ok(readFileSync(wasm).equals(readFileSync(nativ)), `${name}: die STL-Dateien weichen ab`);
+  }
+});
+
+test('the picture of compare --png is the native one pixel for pixel', () => {
+  const ordner = join(faelle, 'compare', 'nacharbeit');
+  for (const ansicht of ['oblique', 'top']) {
+    const nativ = join(tmp, `vergleich_nativ_${ansicht}.png`), wasm = join(tmp, `vergleich_wasm_${ansicht}.png`);
+    const argumente = (png) => `compare --size tiny --view ${ansicht} --png '${png}' MUSTER.NC5 OHNELOCH.NC5`;
+    const n = aufrufen(ordner, `'${nativeCli}'`, argumente(nativ));
+    const a = aufrufen(ordner, `node '${nodeCli}'`, argumente(wasm));
+    assert.deepEqual(a, n);
+    assert.equal(groesse(wasm), groesse(nativ));
+    assert.ok(pixel(wasm).equals(pixel(nativ)), `${ansicht}: die Pixel weichen ab`);
+  }
+});
 
 // Emscripten's C library starts with the umask 777: the careful writer would
 // give new files no rights, and a second picture could not replace the first.

@@ -268,3 +268,15 @@ test('one session runs small, large and small blanks as fresh command lines do',
     gleich([ohneStatus(t.simulate(beispiel('TASCHEN.NC5'), { size }))], soll, size);
   }
 });
+
+test('without a size the setup block chooses it, as tessaro5-cli without --size', async () => {
+  const t = await neu();
+  const ordner = join(faelle, 'report', 'groessen');  // its setup block asks for size tiny
+  const png = join(tmp, 'winzig.png');
+  const soll = nativJson(ordner, ['simulate', '--json', '--png', png, 'WINZIG.NC5']);
+  gleich([ohneStatus(t.simulate(programme(ordner, ['WINZIG.NC5'])))], soll, 'simulate');
+  assert.ok(Buffer.from(t.bild().rgba.buffer).equals(pixel(png)), 'simulate');
+  const { z, flaeche } = bisZumEnde(t.lauf(programme(ordner, ['WINZIG.NC5'])));
+  gleich([z.ergebnis], soll, 'lauf');
+  assert.ok(Buffer.from(flaeche).equals(pixel(png)), 'lauf');
+});

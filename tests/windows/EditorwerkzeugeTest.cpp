@@ -6,6 +6,7 @@
 #include <Qsci/qsciscintilla.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -335,6 +336,38 @@ class EditorwerkzeugeTest : public QObject {
     p.Ausloesen("MenuItemParam");
     QCOMPARE(Teil<QLabel>(p, "LabelParam")->text(), QString("P5 = 0,333333333333333"));
     QVERIFY(Teil(p, "PnlParam")->isVisible());
+  }
+
+  // Whatever face the system gives, the list heading with its colon and the
+  // values are read in full, in the list and in the panel of one parameter.
+  void parameterTextePassen() {
+    Fensterprobe p;
+    Programm(p, {"G54", "T1", "P7=2/3", "P12=-123456789.123456", "M30"});
+    p.fenster().Simulationsfenster().GroesseWaehlen(Fenstergroesse::Winzig);
+    p.Ausloesen("MenuSimulation");
+    p.Ausloesen("MenuItemParamL");
+    QApplication::processEvents();  // the row takes the list's new width
+    auto* liste = Teil<QPlainTextEdit>(p, "MemoParamList");
+    const int platz = liste->viewport()->width() - 2 * liste->document()->documentMargin();
+    const QStringList zeilen = liste->toPlainText().split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(zeilen.first(), QString("   Parameterliste: "));
+    for (const QString& z : zeilen)
+      QVERIFY2(
+          liste->fontMetrics().horizontalAdvance(z) <= platz,
+          qPrintable(
+              z + QString(" %1 > %2").arg(liste->fontMetrics().horizontalAdvance(z)).arg(platz)));
+    for (int zeile : {2, 3}) {
+      p.Aktiv()->mySEdit()->setSelection(zeile, 0, zeile, zeile == 2 ? 2 : 3);
+      p.Ausloesen("MenuItemParam");
+      auto* panel = Teil(p, "PnlParam");
+      auto* wert = Teil<QLabel>(p, "LabelParam");
+      QVERIFY(wert->text().startsWith(zeile == 2 ? "P7 = 0,666666666666667"
+                                                 : "P12 = -123456789,123456"));
+      QVERIFY2(wert->fontMetrics().horizontalAdvance(wert->text()) <= wert->contentsRect().width(),
+               qPrintable(wert->text()));
+      QVERIFY(panel->rect().contains(wert->geometry()));
+      QVERIFY(p.fenster().rect().contains(panel->geometry()));
+    }
   }
 
   void parameterFolgenDemLauf() {

@@ -6,12 +6,15 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QMouseEvent>
+#include <QRegularExpression>
 #include <QtTest/QTest>
 #include <cerrno>
 #include <cstring>
 
 #include "AlsNutzer.h"
 #include "Fensterprobe.h"
+#include "TessaroSim.h"
 #include "controller/UIMeldung.h"
 #include "files/Einstellungen.h"
 #include "myObjecte.h"
@@ -65,11 +68,51 @@ class EinstellungenFensterTest : public QObject {
     p.fenster().move(300, 200);
     {
       const PlatteVoll voll(16);
+      // Nobody would know otherwise.
+      QTest::ignoreMessage(QtWarningMsg,
+                           QRegularExpression("^Einstellungen nicht gespeichert, die bisherigen "
+                                              "bleiben: .*Tessaro5.tsr"));
       QVERIFY(p.Schliessen());
     }
     QCOMPARE(p.Lesen(p.Einstellungsdatei()), alt);
     QCOMPARE(QDir(p.Pfad("config")).entryList(QDir::Files | QDir::Hidden),
              QStringList{"Tessaro5.tsr"});
+  }
+
+  // The simulation window opens where it was left; at the end the file keeps
+  // its place and the size it then had, also after a run chose another size.
+  void simulationsfensterBehaeltLageUndGroesse() {
+    Fensterprobe p;
+    p.Schreiben(
+        "config/Tessaro5.tsr",
+        "[Editor_Font]\r\nTsrSTop=130\r\nTsrSHeight=520\r\nTsrSLeft=210\r\nTsrSWidth=600\r\n");
+    p.NeuStarten();
+    TSimFstr& sim = p.fenster().Simulationsfenster();
+    QCOMPARE(sim.geometry(), QRect(210, 130, 600, 520));
+
+    p.Ausloesen("MenuNeuHpt");
+    p.Aktiv()->ZeilenLaden({"G54", "T1", "G0 X10 Y10 Z90", "M30"});
+    p.fenster().steuerung().einrichtung.SimFenster = Fenstergroesse::Winzig;
+    p.Ausloesen("MenuSimulation");
+    QCOMPARE(sim.geometry(), QRect(210, 130, 500, 500));
+    // The person drags the window by its status column.
+    QWidget* spalte = sim.findChild<QWidget*>("PnlSimR");
+    const QPoint griff(20, 300), weg(40, 10);
+    QTest::mousePress(spalte, Qt::LeftButton, {}, griff);
+    QMouseEvent zug(QEvent::MouseMove, QPointF(griff + weg),
+                    spalte->mapToGlobal(QPointF(griff + weg)), Qt::NoButton, Qt::LeftButton,
+                    Qt::NoModifier);
+    QCoreApplication::sendEvent(spalte, &zug);
+    QTest::mouseRelease(spalte, Qt::LeftButton, {}, griff + weg);
+    QCOMPARE(sim.geometry(), QRect(250, 140, 500, 500));
+    QVERIFY(p.Schliessen());
+
+    Einstellungen gelesen;
+    EinstellungenLesen(p.Lesen(p.Einstellungsdatei()).toStdString(), gelesen);
+    const Fensterlage& l = gelesen.simulation;
+    QCOMPARE(QRect(l.Left, l.Top, l.Width, l.Height), QRect(250, 140, 500, 500));
+    p.NeuStarten();
+    QCOMPARE(p.fenster().Simulationsfenster().geometry(), QRect(250, 140, 500, 500));
   }
 
   void fremdeDateiWirdGelesen() {

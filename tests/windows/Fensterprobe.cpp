@@ -9,9 +9,11 @@
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTimer>
+#include <QWindow>
 #include <QtTest/QTest>
 #include <cstdlib>
 
+#include "TessaroSim.h"
 #include "myObjecte.h"
 
 namespace tessaro {
@@ -24,6 +26,29 @@ void TestUmgebung() {
     qputenv("XDG_RUNTIME_DIR", laufzeit.path().toUtf8());
   }
   QStandardPaths::setTestModeEnabled(true);
+}
+
+namespace {
+QWindow* Vorne() {
+  QWindow* f = QGuiApplication::focusWindow();
+  if (!f) qFatal("kein Fenster vorne");
+  return f;
+}
+}  // namespace
+
+void Klicken(QWidget* w, QPoint stelle) {
+  QWidget* fenster = w->window();
+  if (stelle.isNull()) stelle = w->rect().center();
+  QTest::mouseClick(fenster->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                    w->mapTo(fenster, stelle));
+}
+
+void Tippen(const QString& text) {
+  for (QChar z : text) QTest::keyClick(Vorne(), z.toLatin1());
+}
+
+void Taste(Qt::Key taste, Qt::KeyboardModifiers mit) {
+  QTest::keyClick(Vorne(), taste, mit);
 }
 
 Fensterprobe::Fensterprobe() {
@@ -54,6 +79,10 @@ QByteArray Fensterprobe::Testdaten(const QString& name) {
   QFile f(QStringLiteral(TESSARO_TESTDATEN "/") + name);
   if (!f.open(QIODevice::ReadOnly)) qFatal("Testdaten fehlen");
   return f.readAll();
+}
+
+QWidget& Fensterprobe::Simulationsfenster() {
+  return fenster_->Simulationsfenster();
 }
 
 QAction* Fensterprobe::Aktion(const char* name) {

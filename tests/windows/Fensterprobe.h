@@ -3,13 +3,16 @@
 // scripted dialog layer. Commands are given through the window's actions.
 
 #include <QByteArray>
+#include <QPoint>
 #include <QTemporaryDir>
+#include <QWidget>
 #include <memory>
 
 #include "Tessaro1.h"
 #include "TestDialoge.h"
 
 class QsciScintilla;
+class QWidget;
 
 namespace tessaro {
 
@@ -17,6 +20,13 @@ class TmyTabSheet;
 
 // Sets what a test run needs before the application object exists.
 void TestUmgebung();
+
+// As a person does it: the mouse and the keys go through the window system,
+// clicks to the window under them, keys to the window in front and there to
+// whatever has the focus.
+void Klicken(QWidget* w, QPoint stelle = {});  // the middle of w without a place
+void Tippen(const QString& text);
+void Taste(Qt::Key taste, Qt::KeyboardModifiers mit = Qt::NoModifier);
 
 class Fensterprobe {
  public:
@@ -39,6 +49,16 @@ class Fensterprobe {
   QString Beschriftung(int i);
   // A new subprogram with the number typed into the panel.
   void NeuesUnterprogramm(const QString& nummer);
+  // A control of the simulation window by its name; the test stops when it is missing.
+  template <typename T = QWidget>
+  T* SimTeil(const char* name) {
+    T* w = Simulationsfenster().findChild<T*>(name);
+    if (!w) qFatal("%s fehlt", name);
+    return w;
+  }
+  // The control would be seen with the simulation window.
+  bool SimGezeigt(const char* name) { return SimTeil(name)->isVisibleTo(&Simulationsfenster()); }
+  QWidget& Simulationsfenster();
   // Closes the window as the person would; true when it closed.
   bool Schliessen();
   // Starts the window again on the same folder and settings.

@@ -3,8 +3,10 @@
 
 #include <Qsci/qsciscintilla.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTabBar>
@@ -59,6 +61,9 @@ class HilfeTest : public QObject {
     QTest::newRow("Werkstück") << "FrmWk" << 113;
     QTest::newRow("Extras") << "FormExtras" << 115;
     QTest::newRow("Simulation") << "SimFstr" << 120;
+    QTest::newRow("Vergleich") << "BitBtnVergleich" << 130;
+    QTest::newRow("3D-Knopf") << "BtBtn3D" << 121;
+    QTest::newRow("STL-Knopf") << "BtBtnStl" << 123;
     QTest::newRow("Info") << "FrmInfo" << 122;
     QTest::newRow("Nullpunkte") << "Panel_Nullpunkte" << 132;
     QTest::newRow("Nullpunkt-Raster") << "StringGrid_Nullpunkte" << 132;
@@ -148,6 +153,63 @@ class HilfeTest : public QObject {
     QTest::keyClick(e, Qt::Key_F1);
     QCOMPARE(p.fenster().Hilfe().Fenster(), h);
     QCOMPARE(h->Thema(), 1001);
+  }
+
+  void hilfeNebenDemModalenDialog_data() {
+    QTest::addColumn<bool>("schonOffen");
+    QTest::newRow("erst im Dialog geöffnet") << false;
+    QTest::newRow("vor dem Dialog geöffnet") << true;
+  }
+  void hilfeNebenDemModalenDialog() {
+    QFETCH(bool, schonOffen);
+    Fensterprobe p;
+    if (schonOffen) p.fenster().Hilfe().ZeigeHilfe(100);
+    p.Ausloesen("MenuNeuHpt");
+    p.Ausloesen("MenuVoreinstellung");
+    auto* dialog = p.fenster().findChild<TFrmWk*>();
+    QVERIFY(QTest::qWaitForWindowActive(dialog));
+    Taste(Qt::Key_F1);
+    THilfeFenster* h = p.fenster().Hilfe().Fenster();
+    QVERIFY(h && h->isVisible());
+    QCOMPARE(h->Thema(), 113);
+    QCOMPARE(QApplication::activeModalWidget(), dialog);  // the help does not lock the dialog
+    // A key typed at once lands in the help's search field ...
+    QVERIFY(QTest::qWaitForWindowActive(h));
+    Tippen("Leertaste");
+    QCOMPARE(h->findChild<QLineEdit*>("Edit_Suche")->text(), QString("Leertaste"));
+    // ... and the dialog beside it still takes a click.
+    Klicken(dialog->findChild<QPushButton*>("BtbWkzEsc"));
+    QVERIFY(!dialog->isVisible());
+    QVERIFY(h->isVisible());
+  }
+
+  void escUndKnopfSchliessenDieHilfe_data() {
+    QTest::addColumn<QString>("fokus");
+    QTest::addColumn<bool>("knopf");
+    QTest::newRow("Esc im Suchfeld") << "Edit_Suche" << false;
+    QTest::newRow("Esc im Text") << "Browser_Hilfe" << false;
+    QTest::newRow("Esc in der Trefferliste") << "ListBox_Treffer" << false;
+    QTest::newRow("Schließen") << "Edit_Suche" << true;
+  }
+  void escUndKnopfSchliessenDieHilfe() {
+    QFETCH(QString, fokus);
+    QFETCH(bool, knopf);
+    Fensterprobe p;
+    p.fenster().Hilfe().ZeigeHilfe(100);
+    THilfeFenster* h = p.fenster().Hilfe().Fenster();
+    QVERIFY(QTest::qWaitForWindowActive(h));
+    h->findChild<QWidget*>(fokus)->setFocus();
+    if (knopf) {
+      auto* schliessen = h->findChild<QPushButton*>("BitBtnSchliessen");
+      QVERIFY(schliessen);
+      QCOMPARE(schliessen->text(), QString("Schließen"));
+      Klicken(schliessen);
+    } else {
+      Taste(Qt::Key_Escape);
+    }
+    QVERIFY(!h->isVisible());
+    p.fenster().Hilfe().ZeigeHilfe(124);  // and it comes back when asked again
+    QVERIFY(h->isVisible());
   }
 
   void jedeMeldungHatIhreSeite() {

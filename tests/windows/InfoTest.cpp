@@ -1,8 +1,9 @@
 // The info window: the build's version, free memory, the timer of the
-// start-up showing, the link field and the ways to close it.
+// start-up showing, the licence, the link field and the ways to close it.
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -10,6 +11,7 @@
 #include <QtTest/QTest>
 
 #include "Fensterprobe.h"
+#include "controller/UIMeldung.h"
 #include "splash.h"
 
 using namespace tessaro;
@@ -39,6 +41,8 @@ class InfoTest : public QObject {
     // Free memory moves while the test runs; a tenth of it is plenty of room.
     QVERIFY(std::llabs(mib - FreierSpeicherMiB()) <= FreierSpeicherMiB() / 10);
     QCOMPARE(Teil<QLabel>(p, "Label4")->text(), QString("MByte  free RAM"));
+    // Whoever installs it from the package learns there under which terms it may be passed on.
+    QVERIFY(Teil<QFrame>(p, "Panel1")->findChild<QLabel*>()->text().contains("GNU GPL, Version 3"));
     QCOMPARE(Info(p).focusWidget(), Teil<QPushButton>(p, "BitBtn1"));
   }
 
@@ -78,10 +82,21 @@ class InfoTest : public QObject {
     QVERIFY(!Info(p).isVisible());
   }
 
+  // No path of this machine (such as the build folder's help page): the field
+  // shows the project's own address, and without one it is not there.
+  void zweiteAdresseNenntKeinenPfad() {
+    Fensterprobe p;
+    p.Ausloesen("MenuInfo");
+    QLineEdit* edit = Teil<QLineEdit>(p, "Edit1");
+    QCOMPARE(edit->text(), QString::fromStdString(UIMeldung(39)));
+    QCOMPARE(edit->isVisible(), !edit->text().isEmpty());
+  }
+
   void klickAufDieAdresseKopiertSie() {
     Fensterprobe p;
     p.Ausloesen("MenuInfo");
     QLineEdit* edit = Teil<QLineEdit>(p, "Edit1");
+    edit->setText("https://example.org/tessaro5");  // whatever address the field holds
     QVERIFY(edit->isReadOnly());
     QTest::mouseClick(edit, Qt::LeftButton);
     QCOMPARE(QApplication::clipboard()->text(), edit->text());

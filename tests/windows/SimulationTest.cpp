@@ -4,6 +4,8 @@
 #include <Qsci/qsciscintilla.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -33,9 +35,7 @@ void Vorbereiten(Fensterprobe& p, const std::vector<std::string>& zeilen = Progr
 
 template <typename T = QWidget>
 T* Teil(Fensterprobe& p, const char* name) {
-  T* w = p.fenster().Simulationsfenster().findChild<T*>(name);
-  if (!w) qFatal("%s fehlt", name);
-  return w;
+  return p.SimTeil<T>(name);
 }
 
 QString Text(Fensterprobe& p, const char* name) {
@@ -43,7 +43,7 @@ QString Text(Fensterprobe& p, const char* name) {
 }
 
 bool Gezeigt(Fensterprobe& p, const char* name) {
-  return Teil(p, name)->isVisibleTo(&p.fenster().Simulationsfenster());
+  return p.SimGezeigt(name);
 }
 
 }  // namespace
@@ -149,6 +149,67 @@ class SimulationTest : public QObject {
     QVERIFY(!p.fenster().steuerung().pruefung.SimPhase);
   }
 
+  void tastenImLaufAendernKeinProgramm() {
+    Fensterprobe p;
+    // A subprogram on disk that the run opens itself.
+    p.NeuesUnterprogramm("5");
+    p.Aktiv()->mySEdit()->setText("N1 G1 X20\nN2 M17");
+    p.dialoge.speichern = {p.Pfad("UP5.NC6")};
+    p.Ausloesen("MenuSpeichernUnter");
+    p.Ausloesen("MenuSchliessen");
+    std::vector<std::string> zeilen = Programm;
+    zeilen.insert(zeilen.end() - 1, "N85 G22 L5");
+    Vorbereiten(p, zeilen);
+    p.dialoge.antworten = {Antwort::Ja};
+    p.dialoge.oeffnen = {p.Pfad("UP5.NC6")};
+    QsciScintilla* ed = p.Aktiv()->mySEdit();
+    const QString urtext = ed->text();
+    QVERIFY(QTest::qWaitForWindowActive(&p.fenster()));
+    ed->setFocus();
+    ed->setCursorPosition(0, 7);
+    Tippen(" ;x");  // a comment typed before the run, undone after it
+    const QString vorher = ed->text();
+    QVERIFY(vorher != urtext);
+    // A key pressed right after F7 arrives with the run's first events.
+    QCoreApplication::postEvent(ed,
+                                new QKeyEvent(QEvent::KeyPress, Qt::Key_E, Qt::NoModifier, "e"));
+    Simulationslauf& lauf = p.fenster().steuerung().simulation;
+    QWidget* vorne = nullptr;
+    bool einzelsatz = false, imUnterprogramm = false;
+    lauf.beiElement = [&](const TMaschinenElement& e) {
+      if (!vorne) {
+        vorne = QApplication::focusWidget() ? QApplication::focusWidget()->window() : &p.fenster();
+        Tippen("e");  // to whatever has the focus: the simulation window's single block
+        einzelsatz = lauf.Einzelsatz;
+        Tippen("f");
+        QTest::keyClick(ed, Qt::Key_E);
+        QTest::keyClick(ed, Qt::Key_Delete);
+      }
+      if (e.Programm == 1 && !imUnterprogramm) {
+        imUnterprogramm = true;
+        QTest::keyClicks(p.Tab(1)->mySEdit(), "e");
+      }
+    };
+    const int piepserVorher = p.dialoge.piepser;
+    p.Ausloesen("MenuSimulation");
+    QCOMPARE(p.dialoge.gezeigt.size(), std::size_t(1));  // only the subprogram question
+    QVERIFY(Gezeigt(p, "StaticText_SimFertig"));
+    QCOMPARE(vorne, &p.fenster().Simulationsfenster());
+    QVERIFY(einzelsatz);
+    QVERIFY(imUnterprogramm);
+    QCOMPARE(ed->text(), vorher);
+    QCOMPARE(p.Tab(1)->Zeilen(), (std::vector<std::string>{"N1 G1 X20", "N2 M17"}));
+    QVERIFY(!p.Tab(1)->Veraendert());
+    QVERIFY(p.dialoge.piepser >= piepserVorher + 4);  // each refused key beeps
+    // Back in the editor, the edit from before the run is still undone with Ctrl+Z.
+    Taste(Qt::Key_Return);
+    QVERIFY(QTest::qWaitForWindowActive(&p.fenster()));
+    p.fenster().TabZeigen(0);
+    Klicken(ed->viewport());
+    Taste(Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(ed->text(), urtext);
+  }
+
   void laufFehlerMarkiertSeineZeile() {
     Fensterprobe p;
     std::vector<std::string> ohneVorschub = Programm;
@@ -169,7 +230,8 @@ class SimulationTest : public QObject {
     // The values are those set below: X 0.0000004, Y 12.5, n 1234.56, f 0.12345.
     QTest::addColumn<QString>("feld");
     QTest::addColumn<QString>("text");
-    QTest::newRow("fast null") << "G53tXt1" << "0.000";
+    QTest::newRow("fast null") << "G53tXt1"
+                               << "0,000";
     QTest::newRow("Komma") << "G53tXt2" << "12,500";
     QTest::newRow("n abgeschnitten") << "lb_SWert" << "1234,5";
     QTest::newRow("f abgeschnitten") << "lb_FWert1" << "0,123";
@@ -190,6 +252,35 @@ class SimulationTest : public QObject {
     st.status.Melden();
     p.fenster().Simulationsfenster().AnzeigeNachholen();
     QCOMPARE(Text(p, feld.toUtf8().constData()), text);
+  }
+
+  // What the column shows when the run reaches a line: nothing the program has
+  // not set yet, no internal marker, no exponent, a decimal comma throughout.
+  void feldTexteBeimLauf_data() {
+    QTest::addColumn<int>("zeile");  // the run reaches this line (0-based)
+    QTest::addColumn<QStringList>("texte");
+    // n, vc, vf, f, fz, target X, zero point X, seconds; T1: d 10,5, 10 teeth.
+    QTest::newRow("Anfang") << 0 << QStringList{"", "", "", "", " ", "", "0,000", "0   s"};
+    QTest::newRow("nach S1000") << 3 << QStringList{"1000", "32,9",   "",      "",
+                                                    "",     "10,000", "0,000", "3   s"};
+    QTest::newRow("nach F200") << 4 << QStringList{"1000", "32,9",   "200",   "0,2",
+                                                   "0,02", "10,000", "0,000", "3   s"};
+  }
+  void feldTexteBeimLauf() {
+    QFETCH(int, zeile);
+    QFETCH(QStringList, texte);
+    const char* felder[] = {"lb_SWert",  "lb_VcWert", "lb_FWert", "lb_FWert1",
+                            "lb_FWert2", "G53tXt1",   "G53tXt6",  "Label_Zeit_s"};
+    Fensterprobe p;
+    Vorbereiten(p);
+    QStringList gesehen;
+    p.fenster().steuerung().simulation.beiElement = [&](const TMaschinenElement& e) {
+      if (e.Zeile != zeile || !gesehen.isEmpty()) return;
+      p.fenster().Simulationsfenster().AnzeigeNachholen();
+      for (const char* f : felder) gesehen << Text(p, f);
+    };
+    p.Ausloesen("MenuSimulation");
+    QCOMPARE(gesehen, texte);
   }
 
   void kinematikHinweisAbZweiWinkeln_data() {
@@ -226,6 +317,49 @@ class SimulationTest : public QObject {
     st.status.Melden();
     p.fenster().Simulationsfenster().AnzeigeNachholen();
     QCOMPARE(Text(p, "lb_FWert2"), QString(" "));
+  }
+
+  // The speed caption with its "-" and "+" is read in full at every size, and
+  // the bar's controls stay inside the bar.
+  void leisteLesbarInJederGroesse_data() {
+    QTest::addColumn<int>("groesse");  // -1: narrowed by the person, arranged for its height
+    QTest::newRow("winzig") << int(Fenstergroesse::Winzig);
+    QTest::newRow("mittel") << int(Fenstergroesse::Mittel);
+    QTest::newRow("groß") << int(Fenstergroesse::Gross);
+    QTest::newRow("XXL") << int(Fenstergroesse::XXL);
+    QTest::newRow("schmal und hoch") << -1;
+  }
+  void leisteLesbarInJederGroesse() {
+    QFETCH(int, groesse);
+    Fensterprobe p;
+    TSimFstr& sim = p.fenster().Simulationsfenster();
+    if (groesse >= 0)
+      sim.GroesseWaehlen(Fenstergroesse(groesse));
+    else
+      sim.resize(500, 700);
+    sim.show();
+    Teil<QRadioButton>(p, "RadioButton_Einzelsatz")->click();  // its button shows too
+    auto* text = Teil<QLabel>(p, "PnlSimGeschwText");
+    const QRect platz = text->contentsRect();
+    const QRect noetig =
+        text->fontMetrics().boundingRect(platz, text->alignment() | Qt::TextWordWrap, text->text());
+    QVERIFY2(platz.contains(noetig), qPrintable(QString("%1x%2 in %3x%4")
+                                                    .arg(noetig.width())
+                                                    .arg(noetig.height())
+                                                    .arg(platz.width())
+                                                    .arg(platz.height())));
+    QVERIFY(text->text().startsWith("-") && text->text().endsWith("+"));
+    QWidget* geschw = Teil(p, "PnlSimGeschw");
+    QVERIFY(geschw->rect().contains(text->geometry()));
+    // Not yet moved, the slider stands at the starting speed, a third of its way,
+    // and not over the "+".
+    QWidget* schieber = Teil(p, "ImgSchieben");
+    QVERIFY2(std::abs(schieber->x() - (geschw->width() - schieber->width()) / 3) <= 1,
+             qPrintable(QString::number(schieber->x())));
+    QWidget* leiste = Teil(p, "PnlSimU");
+    for (const char* name : {"PnlSimGeschw", "BitBtn_Halt", "RadioButton_Folgesatz",
+                             "RadioButton_Einzelsatz", "BitBtnEinzelS"})
+      QVERIFY2(leiste->rect().contains(Teil(p, name)->geometry()), name);
   }
 
   void simulationAufUnterprogrammWeistAb() {

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTableWidget>
@@ -251,6 +252,44 @@ class WerkstueckDialogTest : public QObject {
     QVERIFY2(std::abs(unten - 2 * oben) <= 2, qPrintable(QString("%1 %2").arg(unten).arg(oben)));
     QVERIFY(p.dialoge.gezeigt.empty());
     QVERIFY(!p.fenster().steuerung().pruefung.SimPhase);  // and the run went to its end
+  }
+
+  void konturknopfNachWiederoeffnen() {
+    Fensterprobe p;
+    Oeffnen(p);
+    Klicken(Dialog(p)->findChildren<QRadioButton*>()[1]);
+    Klicken(Teil<QCheckBox>(p, "CheckBox_WkzAussen"));
+    QVERIFY(Teil<QWidget>(p, "BtAussenKontur")->isVisible());
+    Klicken(Teil<QPushButton>(p, "BtbWkz"));
+    QVERIFY(!Dialog(p)->isVisible());
+    p.Ausloesen("MenuSpeichern");
+    p.NeuStarten();
+    QVERIFY(p.fenster().ProgrammOeffnen(true, p.Pfad("TEIL.NC5")));
+    p.Ausloesen("MenuVoreinstellung");
+    QVERIFY(Teil<QCheckBox>(p, "CheckBox_WkzAussen")->isChecked());
+    QVERIFY(Teil<QWidget>(p, "BtAussenKontur")->isVisible());
+  }
+
+  void neuerPunktNimmtDieTastenAuf() {
+    Fensterprobe p;
+    Oeffnen(p);
+    Klicken(Dialog(p)->findChildren<QRadioButton*>()[1]);
+    Klicken(Teil<QCheckBox>(p, "CheckBox_WkzAussen"));
+    Klicken(Teil<QPushButton>(p, "BtAussenKontur"));
+    QVERIFY(QTest::qWaitForWindowActive(Dialog(p)));
+    auto* raster = Teil<QTableWidget>(p, "StringGrid");
+    const int punkte = raster->rowCount();
+    Klicken(raster->viewport(), raster->visualRect(raster->model()->index(0, 2)).center());
+    Klicken(Teil<QPushButton>(p, "Bt_neuPkt"));
+    // Typed at once: height, Tab, diameter, Enter land in the new point.
+    tessaro::Tippen("25");
+    Taste(Qt::Key_Tab);
+    tessaro::Tippen("50");
+    Taste(Qt::Key_Return);
+    QCOMPARE(raster->rowCount(), punkte + 1);
+    QCOMPARE(raster->item(1, 1)->text(), QString("25"));
+    QCOMPARE(raster->item(1, 2)->text(), QString("50"));
+    QVERIFY(Dialog(p)->findChild<TPnlAussenkontur*>()->isVisible());
   }
 
   void konturfehlerHaeltDenEditorOffen() {

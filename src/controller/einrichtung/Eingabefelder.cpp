@@ -1,8 +1,9 @@
 #include "Eingabefelder.h"
 
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
+
+#include "controller/Zahlentexte.h"
 
 namespace tessaro {
 
@@ -23,13 +24,7 @@ std::optional<double> FeldZahl(const std::string& text) {
 }
 
 std::string Zahltext(double wert) {
-  if (wert == 0) wert = 0;  // no "-0"
-  char puffer[32];
-  std::snprintf(puffer, sizeof puffer, "%.10g", wert);
-  std::string s = puffer;
-  for (char& c : s)
-    if (c == '.') c = ',';
-  return s;
+  return Dezimaltext(wert, 10);
 }
 
 std::string FeldPruefen(const std::string& text, const Feldregel& regel, double& wert) {

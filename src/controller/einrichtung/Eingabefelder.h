@@ -12,7 +12,7 @@ namespace tessaro {
 // text, or a value that is not finite.
 std::optional<double> FeldZahl(const std::string& text);
 
-// A value as the dialogs show it: decimal comma, no trailing zeros.
+// A value as the dialogs show it: ten significant digits at most.
 std::string Zahltext(double wert);
 
 struct Feldregel {

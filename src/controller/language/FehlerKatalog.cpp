@@ -132,7 +132,7 @@ const std::string& Katalog(int n) {
     "Bei relativem Schwenken des feststehenden (Raum-)Koordinatensystems in mehreren Achsen: mehrere G17-Zeilen verwenden!",  // 123
     "G17 Ebenenanwahl mit Schnittwinkeln; Es müssen 2 Winkel angegeben werden.",  // 124
     "Zu viele Schnittwinkel angegeben. Ignoriert wird: ",  // 125
-    "Software-Fehler: Melde bitte diesen Fehler samt .NC5-Datei Herrn Bellandt. Danke!",  // 126
+    "Software-Fehler: Melde bitte diesen Fehler samt .NC5-Datei den Entwicklern von Tessaro5. Danke!",  // 126
     " wird ausgelesen, wurde aber nicht vorher definiert!",  // 127
     "Rohteil-Innendurchmesser darf nicht größer als Außendurchmesser sein!",  // 128
     "Falscher Vergleichs-Operator im IF-Befehl.",  // 129

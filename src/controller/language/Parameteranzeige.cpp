@@ -4,16 +4,9 @@
 #include <cmath>
 
 #include "Parameter.h"
-#include "Scanner.h"
+#include "controller/Zahlentexte.h"
 
 namespace tessaro {
-
-std::string KurzWert(double wert) {
-  std::string t = WertText(wert);
-  for (char& c : t)
-    if (c == '.') c = ',';
-  return t;
-}
 
 std::vector<std::string> ParameterListe(const Parameter& par, char p) {
   std::vector<std::string> l = {"   Parameterliste: ", ""};
@@ -22,7 +15,7 @@ std::vector<std::string> ParameterListe(const Parameter& par, char p) {
     std::string nr = std::to_string(k);
     if (nr.size() < 5) nr.append(5 - nr.size(), ' ');
     const double gerundet = std::nearbyint(par.Wert(k) * 10000) / 10000;
-    l.push_back(std::string(1, p) + " " + nr + "= " + KurzWert(gerundet));
+    l.push_back(std::string(1, p) + " " + nr + "= " + Dezimaltext(gerundet));
   }
   return l;
 }

@@ -9,9 +9,6 @@ namespace tessaro {
 
 class Parameter;
 
-// A value in its shortest decimal form with a decimal comma.
-std::string KurzWert(double wert);
-
 // "   Parameterliste: ", an empty line, then one line per defined parameter:
 // `p`, a blank, the number padded to five, "= " and the value to four decimals.
 std::vector<std::string> ParameterListe(const Parameter& par, char p);

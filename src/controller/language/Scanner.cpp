@@ -9,6 +9,7 @@
 #include "FehlerKatalog.h"
 #include "controller/Steuerung.h"
 #include "controller/Zahlwandlung.h"
+#include "controller/einrichtung/Eingabefelder.h"
 
 namespace tessaro {
 
@@ -431,10 +432,14 @@ double Scanner::ZahlWert(const std::string& text) {
   return std::isfinite(v) ? v : 0.0;
 }
 
+void Scanner::KeineZahl(const std::string& text) {
+  st_.meldungen.MeldeFehler(text + " <--Wert ist keine Zahl.");
+  st_.meldungen.MeldeFehler("Anzahl angeben.");
+}
+
 int Scanner::GanzZahl(const std::string& text) {
   if (text.empty() || static_cast<unsigned char>(text[0]) <= ' ') {
-    st_.meldungen.MeldeFehler(text + " <--Wert ist keine Zahl.");
-    st_.meldungen.MeldeFehler("Anzahl angeben.");
+    KeineZahl(text);
     return 0;
   }
   const double v = ZahlWert(text);
@@ -446,6 +451,12 @@ int Scanner::GanzZahl(const std::string& text) {
   if (v > grenze) return std::numeric_limits<int>::max();
   if (v < -grenze) return -std::numeric_limits<int>::max();
   return static_cast<int>(std::nearbyint(v));
+}
+
+std::optional<double> Scanner::EingabeWert(const std::string& text) {
+  const std::optional<double> v = FeldZahl(text);
+  if (!v) KeineZahl(text);
+  return v;
 }
 
 }  // namespace tessaro

@@ -1,6 +1,7 @@
 #pragma once
 // Normalises program lines and takes words out of the block text.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -30,6 +31,10 @@ class Scanner {
   std::string WertNehmen(std::string_view a, std::string& satz);
   double ZahlWert(const std::string& text);
   int GanzZahl(const std::string& text);
+  // A value typed into the setup (a blank dimension, the tool change point).
+  // The reading of program words would take "4O" for 4: here a text that is
+  // no number is reported as GanzZahl reports an empty one, and gives nothing.
+  std::optional<double> EingabeWert(const std::string& text);
   bool KoordinateVorn(std::string_view satz) const;
   // Takes the address as a number; false when it is absent or has no usable value.
   bool ZahlLesen(std::string_view a, std::string& satz, double& wert);
@@ -44,6 +49,7 @@ class Scanner {
   bool ZaehltAlsWort(std::string_view a, std::string_view satz, std::size_t pos) const;
   std::string ParameterReferenz(std::string& satz, std::size_t pos, bool negativ);
   std::string KlammerWert(std::string& satz, std::size_t pos, bool negativ);
+  void KeineZahl(const std::string& text);
 
   Steuerung& st_;
 };

@@ -141,6 +141,7 @@ void Abtrag::SchneideSchicht(int k) {
   Kartenbereich b;
   if (!Bereich(karte.rahmen, WkzPos, f, b)) return;
   ++Schrittzaehler;
+  f.Geleert(WkzPos[0] + b.lo[0], WkzPos[0] + b.hi[0], WkzPos[1] + b.lo[1], WkzPos[1] + b.hi[1]);
   BelegteZellen(karte, k, WkzPos, b, f, [](std::uint8_t* v, const KartenZelle&) {
     v[0] = v[1] = v[2] = 0;
     return true;
@@ -212,6 +213,7 @@ void Abtrag::StempleWerkzeug() {
   if (Bereich(oben.rahmen, WkzPos, f, bo) && Bereich(unten.rahmen, WkzPos, f, bu)) {
     const int x0 = std::max(bo.lo[0], bu.lo[0]), x1 = std::min(bo.hi[0], bu.hi[0]);
     const int y0 = std::max(bo.lo[1], bu.lo[1]), y1 = std::min(bo.hi[1], bu.hi[1]);
+    f.Geleert(WkzPos[0] + x0, WkzPos[0] + x1, WkzPos[1] + y0, WkzPos[1] + y1);
     for (int x = x0; x <= x1; ++x)
       for (int y = y0; y <= y1; ++y) {
         const KartenZelle &zo = oben.Zelle(x, y), &zu = unten.Zelle(x, y);

@@ -37,6 +37,12 @@ void Bildaufbau::NachWerkstueckbau() {
   mitWerkzeug_ = true;
 }
 
+void Bildaufbau::NachVergleich() {
+  schraeg.Neu();
+  Schmutzrechteck = {};
+  stand_ = Stand::GanzFaellig;
+}
+
 bool Bildaufbau::Bereit() const {
   const Voxelfeld& f = st_.voxelfeld;
   const Pixelpuffer& b = schraeg.WerkstueckBild;

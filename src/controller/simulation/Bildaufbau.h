@@ -44,6 +44,9 @@ class Bildaufbau {
 
   // A new blank: caches reset, pictures sized for it and the window; the front picture is due.
   void NachWerkstueckbau();
+  // Material was put back into the field (the comparison picture): the caches
+  // start again and the full picture is due.
+  void NachVergleich();
   // Every step of the tool widens the rectangle the next redraw covers.
   void Schritt(const std::array<int, 3>& pos) { Schmutzrechteck.Erweitern(pos); }
   // During a run: the swept rectangle and the tool, then the window repaints.

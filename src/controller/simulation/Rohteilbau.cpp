@@ -53,8 +53,8 @@ Rohteilbau::Rohteilbau(Steuerung& st, Werkstueck& ws)
 }
 
 void Rohteilbau::Bauen() {
-  if (form_ >= 1 && form_ <= 3)
-    Rohr();
+  if (Rohr())
+    RohrBauen();
   else
     Quader();
 }
@@ -96,7 +96,7 @@ void Rohteilbau::Quader() {
   ebeneZ(1, {204, 168, 245});
 }
 
-void Rohteilbau::Rohr() {
+void Rohteilbau::RohrBauen() {
   if (roh_.MitAussenkontur) {
     MantelMitKontur();
   } else {

@@ -44,12 +44,14 @@ class Rohteilbau {
  public:
   Rohteilbau(Steuerung& st, Werkstueck& ws);
   void Bauen();
+  // The block leaves every voxel of its box material; a tube clears some.
+  bool Rohr() const { return form_ >= 1 && form_ <= 3; }
 
  private:
   // Voxel of layer l, cross-section point (p, q) of the tube.
   std::uint8_t* V(int l, int p, int q);
   void Quader();
-  void Rohr();
+  void RohrBauen();
   void Mantel();
   void MantelMitKontur();
   void MantelBogen(Querschnitt& s, int radius, int toenung);

@@ -11,8 +11,8 @@ namespace tessaro {
 void Simulationslauf::StarteSimulation() {
   st_.ui.EreignisseVerarbeiten();
   SimStart();
-  st_.status.ZeigeNullpunktStart();
   st_.status.ZeigeTechnik();
+  st_.status.ZeigeNullpunktStart();  // reports both: the column starts with the run
   st_.ui.EreignisseVerarbeiten();
   while (ElementAusfuehren() && !st_.meldungen.LaufFehlerGesetzt()) {
   }

@@ -1,48 +1,25 @@
 #include "Statusanzeige.h"
 
 #include <cmath>
-#include <cstdio>
 
 #include "controller/Steuerung.h"
+#include "controller/Zahlentexte.h"
 
 namespace tessaro {
 
 namespace {
-constexpr double Winzig = 0.000001;
-
-std::string MitKomma(std::string s) {
-  for (char& c : s)
-    if (c == '.') c = ',';
-  return s;
-}
-
-std::string Gerundet(double v, int stellen) {
-  char puffer[64];
-  std::snprintf(puffer, sizeof puffer, "%.*f", stellen, v);
-  return MitKomma(puffer);
+// A value the program has not set yet shows an empty field, not its marker.
+std::string Technikfeld(double v, int stellen) {
+  return Technologie::Definiert(v) ? Technikwert(v, stellen) : std::string();
 }
 }  // namespace
 
-std::string Koordinatentext(double v) {
-  if (std::fabs(v) < Winzig) return "0.000";
-  return Gerundet(v, 3);
-}
-
-std::string Technikwert(double v, int stellen) {
-  if (std::fabs(v) < Winzig) return "0.000";
-  char puffer[64];
-  std::snprintf(puffer, sizeof puffer, "%.15g", v);
-  std::string s = MitKomma(puffer);
-  const std::size_t komma = s.find(',');
-  if (komma == std::string::npos || s.find('e') != std::string::npos) return s;
-  return s.substr(0, stellen == 0 ? komma : std::min(s.size(), komma + 1 + stellen));
-}
-
 void Statusanzeige::ZeigeNullpunktStart() {
   daten.NullpunktName = "G53";
-  daten.NullpunktVersatz = {"0,000", "0,000", "0,000"};
-  daten.Werkzeugwinkel = {"0,000", "0,000"};
-  daten.Raumwinkel = {"0,000", "0,000", "0,000"};
+  const std::string null = Koordinatentext(0);
+  daten.NullpunktVersatz = {null, null, null};
+  daten.Werkzeugwinkel = {null, null};
+  daten.Raumwinkel = {null, null, null};
   daten.KinematikHinweis.clear();
   st_.bilder.achsen.Setzen(Einheitsmatrix);
   Melden();
@@ -68,11 +45,11 @@ void Statusanzeige::ZeigeZeit() {
 void Statusanzeige::ZeigeTechnik() {
   const Technologie& t = st_.technologie;
   daten.d = Technikwert(2 * t.werkzeug.WkzRadius, 1);
-  daten.n = Technikwert(t.Drehzahl, 1);
-  daten.vc = Technikwert(t.Schnittgeschwindigkeit, 1);
-  daten.vf = Technikwert(t.VorschubMin, 1);
-  daten.f = Technikwert(t.VorschubUmdr, 3);
-  daten.fz = t.werkzeug.WkzZaehne > 0 ? Technikwert(t.VorschubUmdr / t.werkzeug.WkzZaehne, 3)
+  daten.n = Technikfeld(t.Drehzahl, 1);
+  daten.vc = Technikfeld(t.Schnittgeschwindigkeit, 1);
+  daten.vf = Technikfeld(t.VorschubMin, 1);
+  daten.f = Technikfeld(t.VorschubUmdr, 3);
+  daten.fz = t.werkzeug.WkzZaehne > 0 ? Technikfeld(t.VorschubUmdr / t.werkzeug.WkzZaehne, 3)
                                       : std::string(" ");
   daten.G97 = t.G97Aktiv;
   daten.G94 = t.G94Aktiv;
@@ -106,8 +83,8 @@ void Statusanzeige::ZeigeWerkzeugwechsel(bool an) {
   daten.Werkzeugwechsel = an;
   if (an) {
     const auto& w = st_.einrichtung.Wechselpunkt;
-    daten.Ziel = {w[0], w[1], w[2]};
-    daten.Werkzeugwinkel = {"0,000", "0,000"};
+    for (int i = 0; i < 3; ++i) daten.Ziel[i] = Koordinatentext(Zellwert(w[i]));
+    daten.Werkzeugwinkel.fill(Koordinatentext(0));
   }
   Melden();
 }

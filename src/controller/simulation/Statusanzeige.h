@@ -48,11 +48,6 @@ struct Simulationsstatus {
   std::array<int, 2> KollisionsPunkt{};  // where the collision was seen in the oblique image
 };
 
-// Coordinates and angles: three decimals, decimal comma.
-std::string Koordinatentext(double v);
-// Technology values: the shortest text, cut (not rounded) after `stellen` decimals.
-std::string Technikwert(double v, int stellen);
-
 class Statusanzeige {
  public:
   explicit Statusanzeige(Steuerung& st) : st_(st) {}

@@ -20,6 +20,9 @@ class Technologie {
   explicit Technologie(Steuerung& st) : st_(st) {}
 
   void SimStart();  // the values a simulation starts from
+  // Values not set by the program yet hold negative markers (vf -100000, the
+  // others -0.001), and so does every value worked out from one of them.
+  static bool Definiert(double wert) { return wert >= 0; }
   // F, S, G94..G97 of an element being executed.
   void Ausfuehren(const TMaschinenElement& e);
   // The data of tool T from the tool table; false (message 100) for an empty row.

@@ -34,6 +34,7 @@ void Schraegansicht::BildNeuGanz() {
         const bool seitlich = Material(v - f.StrideX) || (x < f.MaxX && Material(v + f.StrideX));
         if (hintenLeer && !(seitlich && Material(v - f.StrideY))) {
           v[0] = v[1] = v[2] = 0;
+          f.Geleert(x, x, k, k);
           ++k;
           continue;
         }

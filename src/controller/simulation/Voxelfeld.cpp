@@ -1,6 +1,7 @@
 #include "Voxelfeld.h"
 
 #include <cstring>
+#include <utility>
 
 #ifdef __EMSCRIPTEN__
 #include <cstdlib>
@@ -31,8 +32,8 @@ Voxelfeld::~Voxelfeld() {
 bool Voxelfeld::Reservieren(std::size_t bytes) {
   if (!daten_) {
     // Reserved once; the kernel hands out zero pages only when they are written.
-    void* p = mmap(nullptr, Kapazitaet, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE,
-                   -1, 0);
+    void* p = mmap(nullptr, Kapazitaet, PROT_READ | PROT_WRITE,
+                   MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
     if (p == MAP_FAILED) return false;
     daten_ = static_cast<std::uint8_t*>(p);
   }
@@ -55,8 +56,17 @@ bool Voxelfeld::Anlegen(int maxX, int maxY, int maxZ) {
   StrideY = 3 * MaxZ + 3;
   StrideX = (MaxY + 1) * StrideY;
   benutzt_ = bytes;
+  geleert_ = {};
   std::memset(daten_, InnenFarbe, bytes);
   return true;
+}
+
+void Voxelfeld::SpeicherUebernehmen(Voxelfeld& von) {
+  std::swap(daten_, von.daten_);
+  std::swap(reserviert_, von.reserviert_);
+  std::swap(benutzt_, von.benutzt_);
+  von.MaxX = von.MaxY = von.MaxZ = 0;
+  von.StrideX = von.StrideY = 0;
 }
 
 }  // namespace tessaro

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <exception>
 
+#include "Materialvolumen.h"
 #include "Rohteilbau.h"
 #include "controller/Steuerung.h"
 #include "controller/UIMeldung.h"
@@ -55,12 +56,16 @@ bool Werkstueck::Abmessungen(std::int64_t& x, std::int64_t& y, std::int64_t& z) 
 }
 
 std::int64_t Werkstueck::Zehntel(const std::string& mass) {
+  if (!st_.scanner.EingabeWert(mass)) return 0;
   return std::clamp<std::int64_t>(st_.scanner.GanzZahl(mass), -GroessteZehntel, GroessteZehntel) * 10;
 }
 
 bool Werkstueck::BaueWerkstueck() {
   Meldungen& m = st_.meldungen;
   std::int64_t x = 0, y = 0, z = 0;
+  // The run starts at the tool change point: a mistyped one would start it at
+  // the machine zero without a word.
+  for (const std::string& w : st_.einrichtung.Wechselpunkt) st_.scanner.EingabeWert(w);
   if (!Abmessungen(x, y, z)) {
     m.UebernimmSatzFehler();
     return false;
@@ -98,13 +103,33 @@ bool Werkstueck::BaueWerkstueck() {
     m.MeldeLaufFehler("(Vox779:)  " + UIMeldung(UIVerkleinern));
     return false;
   }
+  f.KastenMm = {x / 10.0, y / 10.0, z / 10.0};
+  Rohteilbau bau(st_, *this);
   try {
-    Rohteilbau(st_, *this).Bauen();
+    bau.Bauen();
   } catch (const std::exception&) {
     st_.ui.Nachricht("(Vox779:)  " + UIMeldung(UIVerkleinern));
   }
+  // A block fills its whole box; only a tube's material needs reading.
+  rohteil_ = bau.Rohr() ? Materialbits(f) : Materialbits::Voll(f);
+  rohteilVolumen_ = Materialvolumen(rohteil_, f);
   st_.bilder.NachWerkstueckbau();
   return true;
+}
+
+Materialbits Werkstueck::Teilbits() const {
+  Materialbits teil = rohteil_;
+  teil.Lesen(st_.voxelfeld, st_.voxelfeld.GeleerteSpalten());
+  return teil;
+}
+
+Teilvolumen Werkstueck::Volumen() const {
+  const double teil = Materialvolumen(Teilbits(), st_.voxelfeld);
+  return {teil, rohteilVolumen_ - teil};
+}
+
+Teilnetz Werkstueck::Netz(bool mitFarben) const {
+  return NetzBauen(Teilbits(), st_.voxelfeld, mitFarben);
 }
 
 }  // namespace tessaro

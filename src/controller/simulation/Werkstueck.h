@@ -8,10 +8,18 @@
 #include <vector>
 
 #include "Fenstergroessen.h"
+#include "Materialbits.h"
+#include "Teilnetz.h"
 
 namespace tessaro {
 
 class Steuerung;
+
+// Volumes in cubic millimetres.
+struct Teilvolumen {
+  double teil = 0;        // the material left
+  double abgetragen = 0;  // what the run took off the blank
+};
 
 // One layer of a tube's outer contour: diameter in voxels and a tint.
 struct Konturlage {
@@ -27,9 +35,16 @@ class Werkstueck {
   void SetzeFenster(const Fensterlayout& layout);
   const Fensterlayout& Fenster() const { return fenster_; }
 
-  // Scale, extents, the blank. Returns false when no blank could be built; the
-  // reason is then set as a run error.
+  // Scale, extents, the blank. Returns false when no blank could be built (or
+  // the tool change point is no number); the reason is then set as a run error.
   bool BaueWerkstueck();
+
+  // The material of the part as it stands now: the blank's, with the columns
+  // cleared since read back from the grid.
+  Materialbits Teilbits() const;
+  Teilvolumen Volumen() const;
+  // The surface of the part (Teilnetz.h).
+  Teilnetz Netz(bool mitFarben) const;
 
   // Konturschicht of the last tube build with a contour: entry i = layer i (1..top).
   const std::vector<Konturlage>& Konturschicht() const { return kontur_; }
@@ -43,6 +58,8 @@ class Werkstueck {
   Fensterlayout fenster_ = StandardLayout();
   std::vector<Konturlage> kontur_;
   std::int64_t mass_[3] = {0, 0, 0};  // the three dimensions in tenths of a millimetre
+  Materialbits rohteil_;              // the material of the blank as built
+  double rohteilVolumen_ = 0;
 };
 
 }  // namespace tessaro

@@ -15,6 +15,10 @@ class MeldungenTest : public ::testing::Test {
 
 TEST_F(MeldungenTest, CatalogueHoldsItsTextsExactly) {
   EXPECT_EQ(Katalog(7), "Simulation abgebrochen!");
+  // A fault of the program itself goes to those who can mend it.
+  EXPECT_EQ(Katalog(126),
+            "Software-Fehler: Melde bitte diesen Fehler samt .NC5-Datei den Entwicklern von "
+            "Tessaro5. Danke!");
   EXPECT_EQ(Katalog(163), "Sich widersprechende G-Befehle! \rMehrere Befehlszeilen verwenden!");
   EXPECT_EQ(Katalog(169), "\"While-Do-Befehl benötigt \"D+O\",\r(O wie Otto, NICHT O wie Null)");
   EXPECT_EQ(Katalog(170), "Abruptes Dateiende!  M30 fehlt.");

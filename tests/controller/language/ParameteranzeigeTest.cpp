@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "controller/Zahlentexte.h"
 #include "controller/language/Parameteranzeige.h"
 #include "support/Lauf.h"
 
@@ -7,18 +8,21 @@ namespace tessaro::test {
 namespace {
 
 TEST(Parameteranzeige, ListsDefinedParametersRoundedToFourDecimals) {
-  Lauf lauf{{"P7=2/3", "P0=0", "P5=1/3", "P50=-12,5", "P9999=1E6", "M30"}};
+  Lauf lauf{
+      {"P7=2/3", "P0=0", "P5=1/3", "P50=-12,5", "P9999=1E6", "P8=1E20", "P9=-0.00001", "M30"}};
   lauf.Elemente(true);
   const std::vector<std::string> liste = ParameterListe(lauf.st->parameter, 'P');
-  const std::vector<std::string> erwartet = {"   Parameterliste: ", "",
-                                             "P 0    = 0",          "P 5    = 0,3333",
-                                             "P 7    = 0,6667",     "P 50   = -12,5",
-                                             "P 9999 = 1000000"};
+  const std::vector<std::string> erwartet = {
+      "   Parameterliste: ", "",
+      "P 0    = 0",          "P 5    = 0,3333",
+      "P 7    = 0,6667",     "P 8    = 100000000000000000000",
+      "P 9    = 0",          "P 50   = -12,5",
+      "P 9999 = 1000000"};
   EXPECT_EQ(liste, erwartet);
   EXPECT_EQ(ListenZeile(liste, 'P', 5), 3);  // not the line of P50
-  EXPECT_EQ(ListenZeile(liste, 'P', 50), 5);
+  EXPECT_EQ(ListenZeile(liste, 'P', 50), 7);
   EXPECT_EQ(ListenZeile(liste, 'P', 6), -1);
-  EXPECT_EQ(KurzWert(lauf.st->parameter.Wert(5)), "0,333333333333333");
+  EXPECT_EQ(Dezimaltext(lauf.st->parameter.Wert(5)), "0,333333333333333");
 }
 
 TEST(Parameteranzeige, ReadsTheParameterMarkedInTheEditor) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstring>
 #include <tuple>
 #include <vector>
@@ -104,12 +105,22 @@ TEST(SchraegansichtTest, FullRedrawClearsLooseVoxelsOnly) {
   for (const Fall& fall : faelle) {
     Szene sz(60, 40, 40);
     sz.f.SetzeVoxel(30, 20, 20, 90, 90, 90);  // pixel (40, BildHoehe - 30)
-    if (fall.hinten) sz.Innen(30, 21, 20);
-    if (fall.seite) sz.Innen(31, 20, 20);
-    if (fall.vorn) sz.Innen(30, 19, 20);
+    std::vector<std::array<int, 2>> gesetzt = {{30, 20}};
+    if (fall.hinten) sz.Innen(30, 21, 20), gesetzt.push_back({30, 21});
+    if (fall.seite) sz.Innen(31, 20, 20), gesetzt.push_back({31, 20});
+    if (fall.vorn) sz.Innen(30, 19, 20), gesetzt.push_back({30, 19});
     sz.s.BildNeuGanz();
     const bool da = sz.f.LiesVoxelByte(30, 20, 20, 0) != 0;
     EXPECT_EQ(da, fall.bleibt) << fall.hinten << fall.seite << fall.vorn;
+    // A voxel taken off names its column, so the part is read back there.
+    const Spaltenbereich& g = sz.f.GeleerteSpalten();
+    bool weg = false;
+    for (const auto [x, y] : gesetzt)
+      if (sz.f.LiesVoxelByte(x, y, 20, 0) == 0) {
+        weg = true;
+        EXPECT_TRUE(x >= g.xVon && x <= g.xBis && y >= g.yVon && y <= g.yBis) << x << "," << y;
+      }
+    EXPECT_EQ(g.Leer(), !weg);
     const int c = 40, r = sz.f.BildHoehe - 30;
     EXPECT_EQ(sz.s.WerkstueckBild.Pixel(c, r) == Bgra(90, 90, 90), fall.bleibt);
   }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
+#include <string>
 
 #include "cli/Laufergebnis.h"
 #include "support/Simulationsprobe.h"
@@ -35,6 +37,38 @@ TEST(SimulationslaufTest, FeedChecksReportAtTheirBlock) {
     Simulationsprobe p(f.programm);
     KleinesTeil(p.lauf);
     EXPECT_EQ(p.Simulieren(), f.ergebnis) << f.programm[f.programm.size() - 2];
+  }
+}
+
+// A setup value that is no (whole) number stops the run with the value named,
+// as the window shows it; the blank is not built from a guess. No program line
+// holds the value, so none is named (@0).
+TEST(SimulationslaufTest, BadSetupValuesAreNamedAtTheStart) {
+  const std::string keineZahl = " <--Wert ist keine Zahl.|Anzahl angeben. @0";
+  struct Fall {
+    std::array<std::string, 3> mass;
+    std::array<std::string, 3> wechselpunkt;
+    std::string ergebnis;
+  };
+  const Fall faelle[] = {
+      {{"40.5", "30", "20"}, {"-100", "100", "100"}, "error: 40.5-Wert ist keine ganze Zahl. @0"},
+      {{"40", "30,5", "20"}, {"-100", "100", "100"}, "error: 30,5-Wert ist keine ganze Zahl. @0"},
+      {{"40", "30", ""}, {"-100", "100", "100"}, "error: " + keineZahl},
+      {{"4O", "30", "20"}, {"-100", "100", "100"}, "error: 4O" + keineZahl},
+      {{"40", "30", "20"}, {"-100", "1OO", "100"}, "error: 1OO" + keineZahl},
+      {{"40", "30", "20"}, {"-100", "100", ""}, "error: " + keineZahl},
+      {{"40", "30", "20"}, {"-100,5", " 100", "100.25"}, "ok"},
+  };
+  for (const Fall& f : faelle) {
+    Simulationsprobe p(Mit({"G1 X25", "M30"}));
+    KleinesTeil(p.lauf);
+    Einrichtung& e = p.st().einrichtung;
+    e.rohteil.Mass1 = f.mass[0];
+    e.rohteil.Mass2 = f.mass[1];
+    e.rohteil.Mass3 = f.mass[2];
+    e.Wechselpunkt = f.wechselpunkt;
+    EXPECT_EQ(p.Simulieren(), f.ergebnis) << f.mass[0] << " " << f.wechselpunkt[1];
+    EXPECT_FALSE(p.st().pruefung.SimPhase);
   }
 }
 
@@ -137,7 +171,7 @@ TEST(SimulationslaufTest, EscWhileRunningAbortsWithoutDialog) {
   EXPECT_EQ(p.Simulieren(), "ok");  // message 7 shows nothing
   EXPECT_EQ(p.lauf.quelle.status.Ende, Simulationsende::Abbruch);
   // ... but the outcome the command line and the page report is no success.
-  const auto e = ErgebnisLesen(p.lauf.quelle, Laufart::Simulation, true, false);
+  const auto e = ErgebnisLesen(p.lauf.quelle, Laufart::Simulation, true);
   ASSERT_TRUE(e);
   EXPECT_EQ(e->art, "error");
   EXPECT_EQ(e->meldung, K(7));

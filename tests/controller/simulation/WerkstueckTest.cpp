@@ -241,6 +241,8 @@ TEST(Werkstueck, FalscheMasse) {
        "Rohteil ist zu schmal für die Darstellung: Seitenverhältnis ändern."},
       {"Dezimal", 0, "12.5", "100", "80", "12.5-Wert ist keine ganze Zahl."},
       {"Leer", 0, "", "100", "80", " <--Wert ist keine Zahl."},
+      {"Buchstabe", 0, "120", "1O0", "80", "1O0 <--Wert ist keine Zahl."},  // not read as 1 or 10
+      {"Komma", 0, "120", "100", "80,0", ""},
       {"BreiteNullWirdAngehoben", 0, "120", "0", "80",
        "Rohteil ist zu schmal für die Darstellung: Seitenverhältnis ändern."},
   };
