@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The web edition against the native build, whole processes: the reference
-# pocket simulated at size large (picture written) and the check of a
-# 100,000-block program, each through build/tessaro5-cli and through
+# pocket simulated at size large (picture written), the check of a
+# 100,000-block program, the pocket as STL and compared with itself as the
+# sample solution, each through build/tessaro5-cli and through
 # node build-web/tessaro5-cli.mjs; then the JavaScript interface (the
 # asyncify build of the page) on the pocket, at once and in 12 ms slices.
 # Median wall time and CPU time (user + system) of RUNS runs (default 5).
@@ -45,8 +46,9 @@ vergleich() {
   python3 -c '
 import sys
 n, z, nw, nc, ww, wc = sys.argv[1], sys.argv[2], *map(float, sys.argv[3:])
+ziel = f" (Ziel <= {z})" if z != "-" else ""
 print(f"{n:30} nativ {nw:6.3f} s (CPU {nc:6.3f} s)   node {ww:6.3f} s (CPU {wc:6.3f} s)   "
-      f"{ww / nw:4.1f}x (Ziel <= {z}), CPU {wc / nc:4.1f}x")' "$name" "$ziel" "$nw" "$nc" "$ww" "$wc"
+      f"{ww / nw:4.1f}x{ziel}, CPU {wc / nc:4.1f}x")' "$name" "$ziel" "$nw" "$nc" "$ww" "$wc"
 }
 
 echo "$(nproc) Kerne, Last $(cut -d' ' -f1-3 /proc/loadavg), $laeufe Läufe, node $(node --version)"
@@ -54,6 +56,8 @@ read -r bw bc < <(messen node -e 0)
 echo "node ohne alles: $bw s (CPU $bc s)"
 vergleich "Referenztasche large mit PNG" 2.5 simulate --size large --png "$ordner/t.png" "$ordner/TASCHE.NC5"
 vergleich "Prüfung 100.000 Sätze" 2 check "$ordner/LANG.NC5"
+vergleich "Referenztasche large als STL" - simulate --size large --stl "$ordner/t.stl" "$ordner/TASCHE.NC5"
+vergleich "Vergleich large mit sich selbst" - compare --size large "$ordner/TASCHE.NC5" "$ordner/TASCHE.NC5"
 node --input-type=module - "$web" "$ordner/TASCHE.NC5" <<'JS'
 import { readFileSync } from 'node:fs';
 const [web, datei] = process.argv.slice(2);
