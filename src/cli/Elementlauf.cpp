@@ -43,7 +43,8 @@ void SimulationLaufen(Steuerung& st) {
   st.bahn.SatzGrenze = 0;
 }
 
-bool Simulieren(Steuerung& st, std::int64_t satzGrenze, const std::optional<Fensterlayout>& layout) {
+bool Simulieren(Steuerung& st, std::int64_t satzGrenze,
+                const std::optional<Fensterlayout>& layout) {
   if (!SimulationVorbereiten(st, satzGrenze, layout)) return false;
   SimulationLaufen(st);
   return true;

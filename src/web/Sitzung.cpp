@@ -69,8 +69,7 @@ const std::string& Sitzung::LaufBeginnen(const Laufauftrag& a) {
   ende_.reset();
   if (!SimulationAufbauen(*st_, a)) {
     antwort_ = "{\"gestartet\": false, \"ergebnis\": " +
-               ErgebnisJson(LaufErgebnis(*st_, ui_, Laufart::Simulation, false, false), true) +
-               "}";
+               ErgebnisJson(LaufErgebnis(*st_, ui_, Laufart::Simulation, false, false), true) + "}";
     return antwort_;
   }
   laeuft_ = true;

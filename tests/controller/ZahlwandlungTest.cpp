@@ -58,8 +58,7 @@ std::vector<double> Zahlen() {
   return z;
 }
 
-std::string Std(double v, int stellen = 0,
-                std::chars_format format = std::chars_format::general) {
+std::string Std(double v, int stellen = 0, std::chars_format format = std::chars_format::general) {
   char p[400];
   const auto r = stellen ? std::to_chars(p, p + sizeof p, v, format, stellen)
                          : std::to_chars(p, p + sizeof p, v);

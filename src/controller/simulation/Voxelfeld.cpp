@@ -14,7 +14,9 @@ namespace tessaro {
 #ifdef __EMSCRIPTEN__
 // WebAssembly memory is real from the first byte: the field holds what the
 // largest grid so far needs, and the memory grows with it.
-Voxelfeld::~Voxelfeld() { std::free(daten_); }
+Voxelfeld::~Voxelfeld() {
+  std::free(daten_);
+}
 
 bool Voxelfeld::Reservieren(std::size_t bytes) {
   if (daten_ && bytes <= reserviert_) return true;
@@ -47,7 +49,8 @@ bool Voxelfeld::Reservieren(std::size_t bytes) {
 
 bool Voxelfeld::Anlegen(int maxX, int maxY, int maxZ) {
   if (maxX < 0 || maxY < 0 || maxZ < 0) return false;
-  const std::size_t bytes = static_cast<std::size_t>(maxX + 1) * static_cast<std::size_t>(maxY + 1) *
+  const std::size_t bytes = static_cast<std::size_t>(maxX + 1) *
+                            static_cast<std::size_t>(maxY + 1) *
                             static_cast<std::size_t>(maxZ + 1) * 3;
   if (bytes > Kapazitaet || !Reservieren(bytes)) return false;
   MaxX = maxX;
