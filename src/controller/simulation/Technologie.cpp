@@ -76,7 +76,9 @@ void Technologie::MFunktion(int nummer) {
 bool Technologie::Vorschubpruefung() {
   Meldungen& m = st_.meldungen;
   if (VorschubMin < 0.0001) m.MeldeLaufFehler(Katalog(103));
-  if (std::fabs(Drehzahl) < 0.001) m.MeldeLaufFehler(Katalog(105));
+  // A speed never programmed (or worked out from one) is a negative marker: as
+  // good as none, and a learner who forgot S must hear of it.
+  if (Drehzahl < 0.001) m.MeldeLaufFehler(Katalog(105));
   if (Spindel == 0) m.MeldeLaufFehler(Katalog(104));
   return !m.LaufFehlerGesetzt();
 }

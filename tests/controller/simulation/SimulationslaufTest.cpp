@@ -24,12 +24,15 @@ TEST(SimulationslaufTest, FeedChecksReportAtTheirBlock) {
     std::string ergebnis;
   };
   const Fall faelle[] = {
-      {{"T5", "G0 X20 Y15 Z30", "G1 X25", "M30"}, "error: " + K(103) + "|" + K(104) + " @3"},
-      {{"T5", "M3", "G0 X20 Y15 Z30", "G1 X25", "M30"}, "error: " + K(103) + " @4"},
-      {{"T5", "F100", "G0 X20 Y15 Z30", "G1 X25", "M30"}, "error: " + K(104) + " @4"},
+      {{"T5", "G0 X20 Y15 Z30", "G1 X25", "M30"}, "error: " + K(103) + "|" + K(105) + " @3"},
+      {{"T5", "S1000 M3", "G0 X20 Y15 Z30", "G1 X25", "M30"}, "error: " + K(103) + " @4"},
+      {{"T5", "F100 S1000", "G0 X20 Y15 Z30", "G1 X25", "M30"}, "error: " + K(104) + " @4"},
       {{"T5", "F100 M3", "S0", "G0 X20 Y15 Z30", "G1 X25", "M30"}, "error: " + K(105) + " @5"},
-      {{"T5", "F100 M3", "G0 X20 Y15 Z30", "G2 X30 Y15 I5 J0", "M30"}, "ok"},
-      {{"T5", "F100 M3 M5", "G0 X20 Y15 Z30", "G3 X30 Y15 I5 J0", "M30"},
+      {{"T5", "F100 M3", "G0 X20 Y15 Z30", "G2 X30 Y15 I5 J0", "M30"}, "error: " + K(105) + " @4"},
+      {{"T5", "G96 F100 M3", "G0 X20 Y15 Z30", "G1 X25", "M30"}, "error: " + K(105) + " @4"},
+      {{"T5", "F100 M3", "S-1000", "G0 X20 Y15 Z30", "G1 X25", "M30"}, "error: " + K(105) + " @5"},
+      {{"T5", "F100 S1000 M3", "G0 X20 Y15 Z30", "G2 X30 Y15 I5 J0", "M30"}, "ok"},
+      {{"T5", "F100 S1000 M3 M5", "G0 X20 Y15 Z30", "G3 X30 Y15 I5 J0", "M30"},
        "error: " + K(104) + " @4"},
       {Mit({"G1 X25", "M30"}), "ok"},
   };
@@ -263,7 +266,7 @@ TEST(SimulationslaufTest, EveryDispatchRowActsOnItsState) {
       {"G-3",
        {Bewegung(-3, {20, 15, 30})},
        [](Simulationsprobe& p) {
-         EXPECT_EQ(p.st().meldungen.LaufFehler().text, K(103) + "\r" + K(104));
+         EXPECT_EQ(p.st().meldungen.LaufFehler().text, K(103) + "\r" + K(105));
        }},
   };
   for (const Fall& f : faelle) {
